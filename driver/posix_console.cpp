@@ -1,0 +1,71 @@
+// Lines, keys and pauses through the operating system.
+#include "driver/posix_console.hpp"
+
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "driver/terminal.hpp"
+#include "rules/failure.hpp"
+
+namespace tesmor {
+
+void PosixConsole::writeLine(std::string_view text) {
+  line_.assign(text);
+  line_ += '\n';
+  WriteGuard guard;
+  std::size_t done = 0;
+  while (done < line_.size()) {
+    const ssize_t written =
+        ::write(output_, line_.data() + done, line_.size() - done);
+    if (written >= 0) {
+      done += static_cast<std::size_t>(written);
+    } else if (errno == EPIPE) {
+      throw Failure("stdout: writing a line: broken pipe", true);
+    } else if (errno != EINTR && errno != EAGAIN) {
+      throw Failure(std::string("stdout: writing a line: ") +
+                    std::strerror(errno));
+    }
+  }
+}
+
+char32_t PosixConsole::readKey() {
+  for (;;) {
+    unsigned char byte = 0;
+    const ssize_t got = ::read(input_, &byte, 1);
+    if (got == 0) {
+      if (decoder_.midSequence()) throw Failure(std::string(invalidInputMessage));
+      throw Failure(std::string(endOfInputMessage));
+    }
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw Failure(std::string("stdin: reading a key: ") +
+                    std::strerror(errno));
+    }
+    const DecodeStep step = decoder_.feed(byte);
+    if (std::holds_alternative<InvalidSequence>(step)) {
+      throw Failure(std::string(invalidInputMessage));
+    }
+    if (const char32_t* key = std::get_if<char32_t>(&step)) return *key;
+  }
+}
+
+void PosixConsole::pause(std::chrono::microseconds length) {
+  // An absolute deadline, so that signals cannot shorten the pause.
+  timespec deadline{};
+  clock_gettime(CLOCK_MONOTONIC, &deadline);
+  const auto micros = length.count();
+  deadline.tv_sec += static_cast<time_t>(micros / 1000000);
+  deadline.tv_nsec += static_cast<long>(micros % 1000000) * 1000;
+  if (deadline.tv_nsec >= 1000000000) {
+    deadline.tv_nsec -= 1000000000;
+    ++deadline.tv_sec;
+  }
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) ==
+         EINTR) {
+  }
+}
+
+}  // namespace tesmor

@@ -1,0 +1,43 @@
+// The game's starting values: the initial board and the two generators.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "rules/cell.hpp"
+#include "rules/generator.hpp"
+
+namespace tesmor {
+
+inline constexpr std::int64_t startColumnFill = 7;
+inline constexpr std::int64_t emptyColumnIndex = boardWidth / 2;
+inline constexpr std::string_view noArgumentMessage =
+    "Pattern match failure in do expression at tesmor:33:3-10";
+
+// The state each turn hands to the next.
+struct GameState {
+  Generator generator;  // the lift generator
+  std::int64_t score;
+  std::int64_t x;
+  std::int64_t y;
+  Board board;
+};
+
+// Throws Failure for a number outside 0..4.
+Cell panelCell(std::int64_t draw);
+// Exactly n cells (n >= 1): the first n, padded with Null.
+Column padColumn(const std::vector<Cell>& cells, std::int64_t n);
+// The first n pieces, each padded to boardHeight.
+std::vector<Column> takeColumns(const std::vector<std::vector<Cell>>& pieces,
+                                std::int64_t n);
+Column emptyColumn();
+
+// Draws 0..41 of the seed's generator in pieces of seven, bottom up, with the
+// middle column left empty and its draws discarded.
+Board initialBoard(std::int64_t seed);
+// The seed plus one, wrapping at the largest Int.
+Generator liftGenerator(std::int64_t seed);
+GameState startState(std::int64_t seed);
+
+}  // namespace tesmor

@@ -1,0 +1,135 @@
+// Terminal settings kept and put back, with async-signal-safe handlers.
+#include "driver/terminal.hpp"
+
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+namespace tesmor {
+
+namespace {
+
+// Signal handlers can reach nothing else, so this is the one mutable state
+// outside the game's values. It is written before the handlers can need it.
+struct TerminalState {
+  int fd = -1;
+  termios original{};
+  termios game{};
+  termios atSuspend{};
+  volatile sig_atomic_t saved = 0;
+  volatile sig_atomic_t suspended = 0;
+  volatile sig_atomic_t writing = 0;
+  volatile sig_atomic_t interruptPending = 0;
+};
+TerminalState terminal;
+
+// A process that is not in the terminal's foreground would be stopped by
+// SIGTTOU for changing the settings; it must change them all the same.
+void applySettings(const termios& settings) noexcept {
+  sigset_t ttou;
+  sigset_t before;
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &ttou, &before);
+  tcsetattr(terminal.fd, TCSANOW, &settings);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+[[noreturn]] void endByInterrupt() noexcept {
+  restoreTerminal();
+  // The handler was reset on delivery, so this takes the default action.
+  raise(SIGINT);
+  sigset_t interrupt;
+  sigemptyset(&interrupt);
+  sigaddset(&interrupt, SIGINT);
+  sigprocmask(SIG_UNBLOCK, &interrupt, nullptr);
+  _exit(130);
+}
+
+void onInterrupt(int) {
+  if (terminal.writing != 0) {
+    terminal.interruptPending = 1;
+    return;
+  }
+  endByInterrupt();
+}
+
+void onBrokenPipe(int) {}
+
+void onSuspend(int);
+
+void install(int signal, void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  sigaction(signal, &action, nullptr);
+}
+
+void onSuspend(int) {
+  const int savedErrno = errno;
+  if (terminal.saved != 0 && tcgetattr(terminal.fd, &terminal.atSuspend) == 0) {
+    terminal.suspended = 1;
+  }
+  install(SIGTSTP, SIG_DFL, 0);
+  sigset_t suspend;
+  sigemptyset(&suspend);
+  sigaddset(&suspend, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &suspend, nullptr);
+  raise(SIGTSTP);  // stops here until continued
+  install(SIGTSTP, onSuspend, SA_RESTART);
+  errno = savedErrno;
+}
+
+void onContinue(int) {
+  const int savedErrno = errno;
+  if (terminal.saved != 0) {
+    applySettings(terminal.suspended != 0 ? terminal.atSuspend : terminal.game);
+  }
+  errno = savedErrno;
+}
+
+}  // namespace
+
+void installSignalHandlers() {
+  // A second interrupt during the clean-up ends the process at once.
+  install(SIGINT, onInterrupt, SA_RESETHAND | SA_NODEFER);
+  install(SIGPIPE, onBrokenPipe, SA_RESTART);
+  install(SIGTSTP, onSuspend, SA_RESTART);
+  install(SIGCONT, onContinue, SA_RESTART);
+}
+
+void setUpTerminal(int fd) {
+  termios settings{};
+  if (!isatty(fd) || tcgetattr(fd, &settings) != 0) return;
+  terminal.fd = fd;
+  terminal.original = settings;
+  settings.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+  settings.c_cc[VMIN] = 1;
+  settings.c_cc[VTIME] = 0;
+  terminal.game = settings;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  terminal.saved = 1;
+  applySettings(terminal.game);
+}
+
+void restoreTerminal() noexcept {
+  if (terminal.saved != 0) applySettings(terminal.original);
+}
+
+WriteGuard::WriteGuard() noexcept {
+  terminal.writing = 1;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+}
+
+WriteGuard::~WriteGuard() {
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  terminal.writing = 0;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  if (terminal.interruptPending != 0) endByInterrupt();
+}
+
+}  // namespace tesmor

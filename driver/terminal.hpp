@@ -1,0 +1,25 @@
+// Standard input's terminal mode and the signals that can end or stop the game.
+#pragma once
+
+namespace tesmor {
+
+// Installs the interrupt, broken-pipe, suspend and continue handlers.
+void installSignalHandlers();
+// On a terminal: saves its settings, then turns off line editing alone (one
+// key per read, no time-out), keeping echo, the signal keys and any input
+// already typed. Elsewhere it changes nothing.
+void setUpTerminal(int fd);
+// Puts the saved settings back; safe inside a signal handler.
+void restoreTerminal() noexcept;
+
+// Held around every write: an interrupt that arrives meanwhile lets the line
+// finish before the game ends by the signal.
+class WriteGuard {
+ public:
+  WriteGuard() noexcept;
+  ~WriteGuard();
+  WriteGuard(const WriteGuard&) = delete;
+  WriteGuard& operator=(const WriteGuard&) = delete;
+};
+
+}  // namespace tesmor
