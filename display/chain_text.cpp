@@ -27,7 +27,7 @@ void appendValue(std::string& text, const TemplateValue& value,
       return;
     }
   } else if (const auto* words = std::get_if<std::string>(&value)) {
-    text += fillTemplate(*words, {});
+    text += *words;
     return;
   }
   throw Failure(std::string("fillTemplate: %") + conversion +
