@@ -1,0 +1,179 @@
+// Cursor moves within the board and the swap of the two cells under it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "rules/cell.hpp"
+#include "rules/cursor.hpp"
+#include "rules/failure.hpp"
+#include "tests/rules/board_picture.hpp"
+
+namespace tesmor {
+namespace {
+
+TEST(MoveCursor, ClampsEachCoordinateOnItsOwn) {
+  struct Row {
+    const char* name;
+    std::int64_t dx, dy, x, y;
+    CursorPosition moved;
+  } const rows[] = {
+      {"left inside", -1, 0, 2, 5, {1, 5}},
+      {"right inside", 1, 0, 2, 5, {3, 5}},
+      {"up inside", 0, 1, 2, 5, {2, 6}},
+      {"down inside", 0, -1, 2, 5, {2, 4}},
+      // The cursor's right cell must stay on the board: 4 is the last column.
+      {"right onto the last column", 1, 0, 3, 7, {4, 7}},
+      {"right at the right border", 1, 0, 4, 7, {4, 7}},
+      // Nothing wraps round to the other side.
+      {"left at the left border", -1, 0, 0, 7, {0, 7}},
+      {"up onto the top row", 0, 1, 3, 8, {3, 9}},
+      {"up at the top", 0, 1, 3, 9, {3, 9}},
+      {"down at the bottom", 0, -1, 3, 0, {3, 0}},
+      {"no move", 0, 0, 4, 9, {4, 9}},
+      // A clamped coordinate leaves the other one moving.
+      {"diagonal into a corner", 1, 1, 4, 3, {4, 4}},
+      {"long steps", -10, 20, 2, 2, {0, 9}},
+      {"long steps the other way", 10, -20, 2, 2, {4, 0}},
+      // A position off the board is pulled back even without a step.
+      {"starts off the board", 0, 0, 7, -3, {4, 0}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(moveCursor(row.dx, row.dy, row.x, row.y), row.moved);
+  }
+}
+
+TEST(SwapCells, ExchangesTheTwoCellsUnderTheCursor) {
+  const Board before = board({
+      "ABCDEA",
+      "......",
+      "......",
+      "......",
+      "......",
+      "......",
+      "......",
+      ".B....",
+      "CA..D.",
+      "ABCDEB",
+  });
+  struct Row {
+    const char* name;
+    std::int64_t x, y;
+    Board after;
+  } const rows[] = {
+      {"bottom left", 0, 0,
+       board({
+           "ABCDEA",
+           "......",
+           "......",
+           "......",
+           "......",
+           "......",
+           "......",
+           ".B....",
+           "CA..D.",
+           "BACDEB",
+       })},
+      // The two rightmost columns.
+      {"right border", 4, 0,
+       board({
+           "ABCDEA",
+           "......",
+           "......",
+           "......",
+           "......",
+           "......",
+           "......",
+           ".B....",
+           "CA..D.",
+           "ABCDBE",
+       })},
+      {"top row", 2, 9,
+       board({
+           "ABDCEA",
+           "......",
+           "......",
+           "......",
+           "......",
+           "......",
+           "......",
+           ".B....",
+           "CA..D.",
+           "ABCDEB",
+       })},
+      // The panel is left hanging; falling is not the swap's business.
+      {"panel with empty cell", 4, 1,
+       board({
+           "ABCDEA",
+           "......",
+           "......",
+           "......",
+           "......",
+           "......",
+           "......",
+           ".B....",
+           "CA...D",
+           "ABCDEB",
+       })},
+      {"empty cell with panel", 0, 2,
+       board({
+           "ABCDEA",
+           "......",
+           "......",
+           "......",
+           "......",
+           "......",
+           "......",
+           "B.....",
+           "CA..D.",
+           "ABCDEB",
+       })},
+      {"two empty cells", 2, 5, before},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Board copy = before;
+    EXPECT_EQ(picture(swapCells(copy, row.x, row.y)), picture(row.after));
+    // The board handed in stays as it was.
+    EXPECT_EQ(copy, before);
+  }
+}
+
+TEST(SwapCells, LeavesRunsItLinesUpInPlace) {
+  const Board before = board({"AABA.."});
+  EXPECT_EQ(picture(swapCells(before, 2, 0)), picture(board({"AAAB.."})));
+  // Equal panels swapped give the same board.
+  EXPECT_EQ(swapCells(before, 0, 0), before);
+}
+
+TEST(SwapCells, RefusesACursorOffTheBoard) {
+  const Board full = board({});
+  Board shortRight = full;
+  shortRight[3].resize(5);
+  Board shortLeft = full;
+  shortLeft[2].resize(5);
+  struct Row {
+    const char* name;
+    const Board& board;
+    std::int64_t x, y;
+  } const rows[] = {
+      // Column 5 has no neighbour on its right.
+      {"last column", full, 5, 0},
+      {"past the last column", full, 6, 0},
+      {"left of the board", full, -1, 0},
+      {"above the top", full, 0, 10},
+      {"below the bottom", full, 0, -1},
+      // Either column may be the one too short.
+      {"right column too short", shortRight, 2, 5},
+      {"left column too short", shortLeft, 2, 5},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_THROW(swapCells(row.board, row.x, row.y), Failure);
+  }
+  // Just below the cut the short columns still swap.
+  EXPECT_NO_THROW(swapCells(shortRight, 2, 4));
+}
+
+}  // namespace
+}  // namespace tesmor
