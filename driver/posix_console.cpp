@@ -1,6 +1,7 @@
 // Lines, keys and pauses through the operating system.
 #include "driver/posix_console.hpp"
 
+#include <poll.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -11,6 +12,16 @@
 #include "rules/failure.hpp"
 
 namespace tesmor {
+
+namespace {
+
+// A descriptor left non-blocking by someone else is waited on, not spun on.
+void awaitReady(int fd, short events) {
+  pollfd ready{fd, events, 0};
+  poll(&ready, 1, -1);
+}
+
+}  // namespace
 
 void PosixConsole::writeLine(std::string_view text) {
   line_.assign(text);
@@ -24,7 +35,9 @@ void PosixConsole::writeLine(std::string_view text) {
       done += static_cast<std::size_t>(written);
     } else if (errno == EPIPE) {
       throw Failure("stdout: writing a line: broken pipe", true);
-    } else if (errno != EINTR && errno != EAGAIN) {
+    } else if (errno == EAGAIN) {
+      awaitReady(output_, POLLOUT);
+    } else if (errno != EINTR) {
       throw Failure(std::string("stdout: writing a line: ") +
                     std::strerror(errno));
     }
@@ -41,6 +54,10 @@ char32_t PosixConsole::readKey() {
     }
     if (got < 0) {
       if (errno == EINTR) continue;
+      if (errno == EAGAIN) {
+        awaitReady(input_, POLLIN);
+        continue;
+      }
       throw Failure(std::string("stdin: reading a key: ") +
                     std::strerror(errno));
     }

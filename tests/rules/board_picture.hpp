@@ -1,4 +1,5 @@
-// Boards, columns and cells from text pictures, and readable printing of rule values.
+// Boards, columns and cells from text pictures, and readable printing of rule
+// values.
 #pragma once
 
 #include <algorithm>
@@ -55,9 +56,8 @@ inline Board board(std::initializer_list<std::string_view> rowsTopFirst,
                    std::int64_t height = boardHeight) {
   const auto drawn = static_cast<std::int64_t>(rowsTopFirst.size());
   if (drawn > height) throw std::invalid_argument("picture taller than board");
-  const std::size_t width =
-      drawn == 0 ? static_cast<std::size_t>(boardWidth)
-                 : rowsTopFirst.begin()->size();
+  const std::size_t width = drawn == 0 ? static_cast<std::size_t>(boardWidth)
+                                       : rowsTopFirst.begin()->size();
   Board out(width, Column(static_cast<std::size_t>(height), Null{}));
   std::int64_t h = drawn - 1;
   for (std::string_view row : rowsTopFirst) {

@@ -1,4 +1,7 @@
-// Cells, columns, boards and positions: equality, panel numbering and text forms.
+// Cells, columns, boards and positions: equality, panel numbering and text
+// forms.
+#include "rules/cell.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "rules/cell.hpp"
 #include "rules/failure.hpp"
 #include "tests/rules/board_picture.hpp"
 #include "tests/rules/failure_text.hpp"
@@ -93,8 +95,7 @@ TEST(BoardRows, ReadsAcrossColumnsBottomRowFirst) {
 }
 
 TEST(PanelNumbering, FollowsDeclarationOrder) {
-  const Panel order[] = {Panel::PA, Panel::PB, Panel::PC, Panel::PD,
-                         Panel::PE};
+  const Panel order[] = {Panel::PA, Panel::PB, Panel::PC, Panel::PD, Panel::PE};
   for (std::int64_t n = 0; n < 5; ++n) {
     SCOPED_TRACE(n);
     EXPECT_EQ(toEnum(n), order[n]);
@@ -110,8 +111,9 @@ TEST(PanelNumbering, RejectsNumbersOutsideTheKindsToTheCharacter) {
     const char* message;
   } const rows[] = {
       // Just past the last kind.
-      {"five", 5, "toEnum{Panel}: tag (5) is outside of enumeration's range "
-                  "(0,4)"},
+      {"five", 5,
+       "toEnum{Panel}: tag (5) is outside of enumeration's range "
+       "(0,4)"},
       // The minus sign stands right after the parenthesis, with no extra
       // parentheses around the number.
       {"minus one", -1,
@@ -163,8 +165,7 @@ TEST(ShowForms, EnclosesOnlyBoxesFromPrecedenceEleven) {
 }
 
 TEST(ShowForms, PanelsAreNeverEnclosed) {
-  const Panel kinds[] = {Panel::PA, Panel::PB, Panel::PC, Panel::PD,
-                         Panel::PE};
+  const Panel kinds[] = {Panel::PA, Panel::PB, Panel::PC, Panel::PD, Panel::PE};
   const char* const forms[] = {"PA", "PB", "PC", "PD", "PE"};
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(forms[i]);

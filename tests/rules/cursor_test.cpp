@@ -1,10 +1,11 @@
 // Cursor moves within the board and the swap of the two cells under it.
+#include "rules/cursor.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "rules/cell.hpp"
-#include "rules/cursor.hpp"
 #include "rules/failure.hpp"
 #include "tests/rules/board_picture.hpp"
 
@@ -101,8 +102,7 @@ TEST(SwapCells, ExchangesTheTwoCellsUnderTheCursor) {
            "CA..D.",
            "ABCDEB",
        })},
-      // The panel is left hanging; falling is not the swap's business.
-      {"panel with empty cell", 4, 1,
+      {"panel and empty cell", 4, 1,
        board({
            "ABCDEA",
            "......",
@@ -125,6 +125,20 @@ TEST(SwapCells, ExchangesTheTwoCellsUnderTheCursor) {
            "......",
            "......",
            "B.....",
+           "CA..D.",
+           "ABCDEB",
+       })},
+      // The panel is left hanging; falling is not the swap's business.
+      {"panel over a gap", 1, 2,
+       board({
+           "ABCDEA",
+           "......",
+           "......",
+           "......",
+           "......",
+           "......",
+           "......",
+           "..B...",
            "CA..D.",
            "ABCDEB",
        })},

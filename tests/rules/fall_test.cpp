@@ -1,4 +1,6 @@
 // One fall step of a column: each gap below a panel closes by one cell.
+#include "rules/fall.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "rules/cell.hpp"
-#include "rules/fall.hpp"
 #include "tests/rules/board_picture.hpp"
 
 namespace tesmor {
@@ -71,9 +72,13 @@ TEST(EmptyCells, GivesAtLeastOneCell) {
     std::int64_t n;
     std::size_t count;
   } const rows[] = {
-      {10, 10}, {2, 2}, {1, 1},
+      {10, 10},
+      {2, 2},
+      {1, 1},
       // Heights of 1 or less give one cell, never none.
-      {0, 1}, {-5, 1}, {std::numeric_limits<std::int64_t>::min(), 1},
+      {0, 1},
+      {-5, 1},
+      {std::numeric_limits<std::int64_t>::min(), 1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.n);
@@ -89,10 +94,9 @@ TEST(FallGroups, DropsOneCellFromEveryEmptyGroup) {
   EXPECT_EQ(spell(fallGroups(groups, 8)), "A.BC....");
   EXPECT_EQ(spell(fallGroups(groups, 2)), "A.");
   // Panel groups keep all their cells.
-  EXPECT_EQ(spell(fallGroups({cells("."), cells("AA"), cells("."),
-                              cells("BBB")},
-                             6)),
-            "AABBB.");
+  EXPECT_EQ(
+      spell(fallGroups({cells("."), cells("AA"), cells("."), cells("BBB")}, 6)),
+      "AABBB.");
 }
 
 }  // namespace

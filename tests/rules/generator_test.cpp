@@ -1,4 +1,6 @@
 // The seeded generator: seeding, steps, range draws and the endless stream.
+#include "rules/generator.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -8,7 +10,6 @@
 #include <ranges>
 #include <vector>
 
-#include "rules/generator.hpp"
 #include "tests/rules/board_picture.hpp"
 
 namespace tesmor {
@@ -20,8 +21,9 @@ constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
 std::vector<std::int64_t> firstValues(std::int64_t lo, std::int64_t hi,
                                       Generator generator, std::size_t count) {
   std::vector<std::int64_t> out;
-  for (std::int64_t value : drawStream(lo, hi, generator) |
-                                std::views::take(static_cast<std::ptrdiff_t>(count))) {
+  for (std::int64_t value :
+       drawStream(lo, hi, generator) |
+           std::views::take(static_cast<std::ptrdiff_t>(count))) {
     out.push_back(value);
   }
   return out;
@@ -154,7 +156,10 @@ TEST(DrawRange, MatchesKnownDraws) {
        largest,
        {1, 1},
        {9106214719667989610, {1346387765, 2103410263}}},
-      {"at the bottom of Int", smallest, smallest + 4, {1, 1},
+      {"at the bottom of Int",
+       smallest,
+       smallest + 4,
+       {1, 1},
        {smallest, {40014, 40692}}},
   };
   for (const Row& row : rows) {
@@ -207,10 +212,9 @@ TEST(DrawStream, ChainsWholeDraws) {
     generator = draw.next;
   }
   EXPECT_EQ(firstValues(smallest, largest, {1, 1}, 4), chained);
-  EXPECT_EQ(chained,
-            (std::vector<std::int64_t>{
-                -117157315039303149, -8854136653200549331,
-                -2598893763451025729, -2104942133312634771}));
+  EXPECT_EQ(chained, (std::vector<std::int64_t>{
+                         -117157315039303149, -8854136653200549331,
+                         -2598893763451025729, -2104942133312634771}));
 }
 
 TEST(DrawStream, IsReadOnDemand) {

@@ -1,4 +1,6 @@
 // Lifting a row of drawn panels in from below, and the test that refuses it.
+#include "rules/lift.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +9,6 @@
 #include "rules/cell.hpp"
 #include "rules/fall.hpp"
 #include "rules/generator.hpp"
-#include "rules/lift.hpp"
 #include "tests/rules/board_picture.hpp"
 
 namespace tesmor {
@@ -51,19 +52,18 @@ TEST(LiftBoard, DropsTheTopCellWhateverItHolds) {
       "A.....",
   });
   // Seed 1 draws C D C E A E.
-  EXPECT_EQ(picture(liftBoard(seedGenerator(1), full).board),
-            picture(board({
-                "D.....",
-                "C.....",
-                "B.....",
-                "A.....",
-                "E.....",
-                "D.....",
-                "C.....",
-                "B.....",
-                "A.....",
-                "CDCEAE",
-            })));
+  EXPECT_EQ(picture(liftBoard(seedGenerator(1), full).board), picture(board({
+                                                                  "D.....",
+                                                                  "C.....",
+                                                                  "B.....",
+                                                                  "A.....",
+                                                                  "E.....",
+                                                                  "D.....",
+                                                                  "C.....",
+                                                                  "B.....",
+                                                                  "A.....",
+                                                                  "CDCEAE",
+                                                              })));
 }
 
 TEST(LiftBoard, DrawsOncePerColumnOfAnyBoard) {

@@ -1,4 +1,7 @@
-// Matched runs in lines, base scores, chain weights, run positions and clearing.
+// Matched runs in lines, base scores, chain weights, run positions and
+// clearing.
+#include "rules/runs.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +10,6 @@
 #include <vector>
 
 #include "rules/cell.hpp"
-#include "rules/runs.hpp"
 #include "tests/rules/board_picture.hpp"
 
 namespace tesmor {
@@ -78,8 +80,8 @@ TEST(RunPoints, GrowsByTwoPerCellFromOneForThree) {
     std::int64_t points;
   } const rows[] = {
       // Short runs are worth nothing, also when asked for a negative length.
-      {-1, 0}, {0, 0}, {1, 0}, {2, 0},
-      {3, 1}, {4, 3}, {5, 5}, {6, 7}, {7, 9}, {8, 11}, {9, 13}, {10, 15},
+      {-1, 0}, {0, 0}, {1, 0}, {2, 0},  {3, 1},  {4, 3},
+      {5, 5},  {6, 7}, {7, 9}, {8, 11}, {9, 13}, {10, 15},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.length);
@@ -282,7 +284,8 @@ TEST(ColumnMatchCells, ListsColumnsThenRows) {
            "AAA...",
        }),
        {{0, 0}, {0, 1}, {0, 2}, {0, 0}, {1, 0}, {2, 0}}},
-      {"bottom row", board({"BBBBBB"}),
+      {"bottom row",
+       board({"BBBBBB"}),
        {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}},
       // Vertical part by column then height; horizontal by height then column.
       {"three by three block",
@@ -291,8 +294,24 @@ TEST(ColumnMatchCells, ListsColumnsThenRows) {
            "CCC...",
            "CCC...",
        }),
-       {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2},
-        {0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}},
+       {{0, 0},
+        {0, 1},
+        {0, 2},
+        {1, 0},
+        {1, 1},
+        {1, 2},
+        {2, 0},
+        {2, 1},
+        {2, 2},
+        {0, 0},
+        {1, 0},
+        {2, 0},
+        {0, 1},
+        {1, 1},
+        {2, 1},
+        {0, 2},
+        {1, 2},
+        {2, 2}}},
       {"no run",
        board({
            "AB....",
@@ -325,17 +344,16 @@ TEST(RowMatchCells, PairsRowsWithHeightsAsFarAsBothGo) {
                 {0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}}));
   // The heights given are the ones used, whatever they are.
   const std::vector<std::int64_t> odd = {7, 3, 5, 9, 11};
-  EXPECT_EQ(rowMatchCells(rows, odd),
-            (std::vector<Position>{{0, 7},
-                                   {1, 7},
-                                   {2, 7},
-                                   {0, 3},
-                                   {1, 3},
-                                   {2, 3},
-                                   {3, 3},
-                                   {2, 5},
-                                   {3, 5},
-                                   {4, 5}}));
+  EXPECT_EQ(rowMatchCells(rows, odd), (std::vector<Position>{{0, 7},
+                                                             {1, 7},
+                                                             {2, 7},
+                                                             {0, 3},
+                                                             {1, 3},
+                                                             {2, 3},
+                                                             {3, 3},
+                                                             {2, 5},
+                                                             {3, 5},
+                                                             {4, 5}}));
   EXPECT_EQ(rowMatchCells(rows, {}), std::vector<Position>{});
 }
 
@@ -380,7 +398,8 @@ TEST(ClearMatches, EmptiesListedCellsOnly) {
         {std::numeric_limits<std::int64_t>::min(), 0},
         {0, std::numeric_limits<std::int64_t>::max()}},
        corner},
-      {"top and right edges", {{0, 3}, {3, 0}},
+      {"top and right edges",
+       {{0, 3}, {3, 0}},
        board({
            "......",
            "A.....",
