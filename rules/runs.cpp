@@ -59,7 +59,8 @@ std::vector<std::int64_t> runIndices(const std::vector<Run>& runs) {
 }
 
 std::int64_t runPoints(std::int64_t length) {
-  return length >= minimumRun ? 2 * (length - minimumRun) + 1 : 0;
+  if (length < minimumRun) return 0;
+  return wrapAdd(wrapMultiply(2, wrapAdd(length, -minimumRun)), 1);
 }
 
 std::vector<std::int64_t> runLengths(const std::vector<Line>& lines) {

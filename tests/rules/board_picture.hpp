@@ -1,5 +1,4 @@
-// Boards, columns and cells from text pictures, and readable printing of rule
-// values.
+// Boards and columns from text pictures, and readable printing of values.
 #pragma once
 
 #include <algorithm>

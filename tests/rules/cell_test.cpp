@@ -1,5 +1,4 @@
-// Cells, columns, boards and positions: equality, panel numbering and text
-// forms.
+// Cells, columns, boards and positions: equality, numbering and text forms.
 #include "rules/cell.hpp"
 
 #include <gtest/gtest.h>
@@ -112,8 +111,7 @@ TEST(PanelNumbering, RejectsNumbersOutsideTheKindsToTheCharacter) {
   } const rows[] = {
       // Just past the last kind.
       {"five", 5,
-       "toEnum{Panel}: tag (5) is outside of enumeration's range "
-       "(0,4)"},
+       "toEnum{Panel}: tag (5) is outside of enumeration's range (0,4)"},
       // The minus sign stands right after the parenthesis, with no extra
       // parentheses around the number.
       {"minus one", -1,

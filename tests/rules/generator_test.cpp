@@ -71,6 +71,10 @@ TEST(StepGenerator, CombinesBothComponents) {
        {1390461064, {1346387765, 2103410263}}},
       // No wrap needed when the first component is ahead.
       {"from (2,1)", {2, 1}, {39336, {80028, 40692}}},
+      // Equal components give the top value, never 0.
+      {"components meet",
+       {1970861171, 1025136760},
+       {2147483562, {12345, 12345}}},
       // The largest states must not overflow 32 bits on the way.
       {"largest states",
        {2147483562, 2147483398},

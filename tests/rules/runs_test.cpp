@@ -1,5 +1,4 @@
-// Matched runs in lines, base scores, chain weights, run positions and
-// clearing.
+// Matched runs, base scores, chain weights, run positions and clearing.
 #include "rules/runs.hpp"
 
 #include <gtest/gtest.h>
@@ -42,7 +41,7 @@ TEST(MatchRuns, FindsMaximalStretchesInLineOrder) {
   struct Row {
     const char* name;
     std::string_view line;
-    std::vector<Run> runs;
+    std::vector<tesmor::Run> runs;
   } const rows[] = {
       {"empty line", "", {}},
       // Two equal panels are not yet a run.
@@ -80,8 +79,21 @@ TEST(RunPoints, GrowsByTwoPerCellFromOneForThree) {
     std::int64_t points;
   } const rows[] = {
       // Short runs are worth nothing, also when asked for a negative length.
-      {-1, 0}, {0, 0}, {1, 0}, {2, 0},  {3, 1},  {4, 3},
-      {5, 5},  {6, 7}, {7, 9}, {8, 11}, {9, 13}, {10, 15},
+      {-1, 0},
+      {0, 0},
+      {1, 0},
+      {2, 0},
+      // From one point for three, two more for every further cell.
+      {3, 1},
+      {4, 3},
+      {5, 5},
+      {6, 7},
+      {7, 9},
+      {8, 11},
+      {9, 13},
+      {10, 15},
+      // Points wrap modulo 2^64 like every score: 2 * (largest - 3) + 1.
+      {std::numeric_limits<std::int64_t>::max(), -7},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.length);
