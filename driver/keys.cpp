@@ -55,6 +55,8 @@ DecodeStep KeyDecoder::feedUtf8(unsigned char byte) {
   if (remaining_ > 0) {
     if (byte < low_ || byte > high_) {
       remaining_ = 0;
+      low_ = 0x80;
+      high_ = 0xBF;
       return InvalidSequence{};
     }
     codePoint_ = (codePoint_ << 6) | (byte & 0x3Fu);
