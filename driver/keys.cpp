@@ -107,6 +107,7 @@ std::optional<std::u32string> decodeText(std::string_view bytes,
                                          Encoding encoding) {
   KeyDecoder decoder(encoding);
   std::u32string text;
+  text.reserve(bytes.size());
   for (char byte : bytes) {
     const DecodeStep step = decoder.feed(static_cast<unsigned char>(byte));
     if (std::holds_alternative<InvalidSequence>(step)) return std::nullopt;

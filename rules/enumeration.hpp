@@ -26,7 +26,7 @@ std::vector<Panel> enumFromTo(Panel from, Panel to);
 // The panel numbers a, b, b + d, b + 2d, ... (d = b - a), for as long as
 // they stay on the near side of a limit; produced as they are read, so a
 // step of 0 within the limit is endless.
-class PanelProgression : public std::ranges::view_interface<PanelProgression> {
+class PanelProgression : public std::ranges::view_base {
  public:
   class iterator {
    public:
@@ -75,6 +75,7 @@ class PanelProgression : public std::ranges::view_interface<PanelProgression> {
 
   iterator begin() const { return first_; }
   iterator end() const { return {}; }
+  bool empty() const { return begin() == end(); }
 
  private:
   iterator first_;

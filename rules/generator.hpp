@@ -36,7 +36,7 @@ Draw drawRange(std::int64_t lo, std::int64_t hi, Generator generator);
 
 // The endless values of successive drawRange calls, each drawn only when the
 // consumer reaches it.
-class DrawStream : public std::ranges::view_interface<DrawStream> {
+class DrawStream : public std::ranges::view_base {
  public:
   class iterator {
    public:
