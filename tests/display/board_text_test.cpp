@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board_picture.hpp"
+#include "tests/display/worked_board.hpp"
 
 namespace tesmor {
 namespace {

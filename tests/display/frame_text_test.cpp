@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "board_picture.hpp"
 #include "display/board_text.hpp"
 #include "rules/failure.hpp"
+#include "tests/display/worked_board.hpp"
 
 namespace tesmor {
 namespace {

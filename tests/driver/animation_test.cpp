@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tests/driver/board_picture.hpp"
+#include "tests/board_picture.hpp"
 #include "tests/driver/console_script.hpp"
 #include "tests/driver/recording_console.hpp"
 
@@ -22,28 +22,31 @@ struct FallCase {
 std::vector<FallCase> fallCases() {
   return {
       // Writing or pausing for a board that does not move.
-      {"settled", board({"@.&...", "@#&.Ov"}), {}},
+      {"settled", boardPicture({"@.&...", "@#&.Ov"}), {}},
       // A second, unchanged step written, or the settling loop run twice.
       {"one step",
-       board({"@.....", "......", "#....."}),
-       {board({"@.....", "#....."})}},
+       boardPicture({"@.....", "......", "#....."}),
+       {boardPicture({"@.....", "#....."})}},
       // [A, -, -, B, -, C] falls in two steps, B and C together at first.
       {"gaps of two and one",
-       board({"#.....", "......", "&.....", "......", "......", "@....."}),
-       {board({"#.....", "&.....", "......", "@....."}),
-        board({"#.....", "&.....", "@....."})}},
+       boardPicture(
+           {"#.....", "......", "&.....", "......", "......", "@....."}),
+       {boardPicture({"#.....", "&.....", "......", "@....."}),
+        boardPicture({"#.....", "&.....", "@....."})}},
       // A gap at the very bottom shrinks like any other.
       {"drop of three to the floor",
-       board({"..v...", "......", "......", "......"}),
-       {board({"..v...", "......", "......"}), board({"..v...", "......"}),
-        board({"..v..."})}},
+       boardPicture({"..v...", "......", "......", "......"}),
+       {boardPicture({"..v...", "......", "......"}),
+        boardPicture({"..v...", "......"}), boardPicture({"..v..."})}},
       // A column held back until another settles, or one left hanging once
       // the other has stopped changing.
       {"two and four steps",
-       board({".O....", "......", "&.....", "......", "......", "@#...."}),
-       {board({".O....", "......", "&.....", "......", "@#...."}),
-        board({".O....", "......", "&.....", "@#...."}),
-        board({".O....", "&.....", "@#...."}), board({"&O....", "@#...."})}},
+       boardPicture(
+           {".O....", "......", "&.....", "......", "......", "@#...."}),
+       {boardPicture({".O....", "......", "&.....", "......", "@#...."}),
+        boardPicture({".O....", "......", "&.....", "@#...."}),
+        boardPicture({".O....", "&.....", "@#...."}),
+        boardPicture({"&O....", "@#...."})}},
   };
 }
 
@@ -85,7 +88,7 @@ TEST(SettleBoardTest, WritesEveryStepButNeverTheStart) {
 TEST(ResolveChainTest, TwoPassChain) {
   RecordingConsole console(U"");
   const Chain chain = resolveChain(console, boardHeight,
-                                   board({
+                                   boardPicture({
                                        "&.....",
                                        "&.....",
                                        "@.....",
@@ -96,22 +99,23 @@ TEST(ResolveChainTest, TwoPassChain) {
   const Events expected = {
       line("+1!"),
       // Emptied, and nothing fallen yet.
-      boardLine(
-          board({"&.....", "&.....", "......", "......", "......", "&....."})),
+      boardLine(boardPicture(
+          {"&.....", "&.....", "......", "......", "......", "&....."})),
       paused(300000),
-      boardLine(board({"&.....", "&.....", "......", "......", "&....."})),
+      boardLine(
+          boardPicture({"&.....", "&.....", "......", "......", "&....."})),
       paused(100000),
-      boardLine(board({"&.....", "&.....", "......", "&....."})),
+      boardLine(boardPicture({"&.....", "&.....", "......", "&....."})),
       paused(100000),
-      boardLine(board({"&.....", "&.....", "&....."})),
+      boardLine(boardPicture({"&.....", "&.....", "&....."})),
       paused(100000),
       // The second pass finds the run that the fall made.
       line("+1!"),
-      boardLine(board({})),
+      boardLine(boardPicture({})),
       paused(300000),
   };
   EXPECT_EQ(transcript(console.events()), transcript(expected));
-  EXPECT_EQ(chain.board, board({}));
+  EXPECT_EQ(chain.board, boardPicture({}));
   EXPECT_EQ(chain.points, (std::vector<std::int64_t>{1, 1}));
 }
 
@@ -119,7 +123,7 @@ TEST(ResolveChainTest, TwoPassChain) {
 TEST(ResolveChainTest, PointsComeOldestFirst) {
   RecordingConsole console(U"");
   const Chain chain = resolveChain(console, boardHeight,
-                                   board({
+                                   boardPicture({
                                        "&.....",
                                        "&.....",
                                        "@.....",
@@ -129,13 +133,13 @@ TEST(ResolveChainTest, PointsComeOldestFirst) {
                                        "&.....",
                                    }));
   EXPECT_EQ(chain.points, (std::vector<std::int64_t>{1, 3}));
-  EXPECT_EQ(chain.board, board({}));
+  EXPECT_EQ(chain.board, boardPicture({}));
 }
 
 // A board without runs passes through untouched and unannounced.
 TEST(ResolveChainTest, NoRunNoOutput) {
   RecordingConsole console(U"");
-  const Board pairs = board({"@@.&&.", "#O.O#v"});
+  const Board pairs = boardPicture({"@@.&&.", "#O.O#v"});
   const Chain chain = resolveChain(console, boardHeight, pairs);
   EXPECT_TRUE(console.events().empty());
   EXPECT_EQ(chain.board, pairs);
@@ -152,21 +156,22 @@ TEST(ResolveChainTest, SinglePassesWithNothingToFall) {
   };
   const Row rows[] = {
       // Cells beside a run emptied too, or a fall written when none moved.
-      {"row on top of its columns", board({"@@@&&.", "&#O&Ov"}), "+1!", 1,
-       board({"...&&.", "&#O&Ov"})},
+      {"row on top of its columns", boardPicture({"@@@&&.", "&#O&Ov"}), "+1!",
+       1, boardPicture({"...&&.", "&#O&Ov"})},
       // Points counted after emptying, or the corner cell counted once.
-      {"corner of two runs", board({"@.....", "@.....", "@@@..v"}), "+4!", 4,
-       board({".....v"})},
+      {"corner of two runs", boardPicture({"@.....", "@.....", "@@@..v"}),
+       "+4!", 4, boardPicture({".....v"})},
       // A run of four or five taken as overlapping runs of three.
-      {"run of four", board({"#.....", "#.....", "#.....", "#....."}), "+3!", 3,
-       board({})},
-      {"run of five", board({"O.....", "O.....", "O.....", "O.....", "O....."}),
-       "+5!", 5, board({})},
+      {"run of four", boardPicture({"#.....", "#.....", "#.....", "#....."}),
+       "+3!", 3, boardPicture({})},
+      {"run of five",
+       boardPicture({"O.....", "O.....", "O.....", "O.....", "O....."}), "+5!",
+       5, boardPicture({})},
       // Points as the sum of runs instead of count times sum.
-      {"two runs of three", board({"v....&", "v....&", "v....&"}), "+4!", 4,
-       board({})},
-      {"three and four", board({".....&", "v....&", "v....&", "v....&"}), "+8!",
-       8, board({})},
+      {"two runs of three", boardPicture({"v....&", "v....&", "v....&"}), "+4!",
+       4, boardPicture({})},
+      {"three and four", boardPicture({".....&", "v....&", "v....&", "v....&"}),
+       "+8!", 8, boardPicture({})},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -9,7 +9,7 @@
 #include "driver/seed.hpp"
 #include "driver/turn.hpp"
 #include "rules/failure.hpp"
-#include "tests/driver/board_picture.hpp"
+#include "tests/board_picture.hpp"
 #include "tests/driver/console_script.hpp"
 #include "tests/driver/recording_console.hpp"
 

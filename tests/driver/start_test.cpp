@@ -9,7 +9,7 @@
 #include <string>
 
 #include "rules/failure.hpp"
-#include "tests/driver/board_picture.hpp"
+#include "tests/board_picture.hpp"
 
 namespace tesmor {
 namespace {
@@ -18,7 +18,7 @@ constexpr std::int64_t intMin = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t intMax = std::numeric_limits<std::int64_t>::max();
 
 // Seed 0: columns 0, 1, 2, 4 and 5 from draws 0-20 and 28-41, column 3 empty.
-const Board seedZeroBoard = board({
+const Board seedZeroBoard = boardPicture({
     "O#v.#v",
     "vvv.&O",
     "###.@&",
@@ -41,7 +41,7 @@ TEST(StartStateTest, FirstStateOfSeedZero) {
 
 TEST(StartStateTest, SeedOneBoard) {
   // Draws cut into pieces top first, or a piece read across a row.
-  EXPECT_EQ(initialBoard(1), board({
+  EXPECT_EQ(initialBoard(1), boardPicture({
                                  "&O&.&@",
                                  "v&&.&O",
                                  "@#O.O&",

@@ -10,7 +10,7 @@
 
 #include "display/frame_text.hpp"
 #include "rules/failure.hpp"
-#include "tests/driver/board_picture.hpp"
+#include "tests/board_picture.hpp"
 #include "tests/driver/console_script.hpp"
 #include "tests/driver/recording_console.hpp"
 
@@ -53,14 +53,14 @@ GameState with(GameState state, std::int64_t x, std::int64_t y) {
 }
 
 // Settled, without runs, and with room above every column.
-const Board quietBoard = board({
+const Board quietBoard = boardPicture({
     "....O.",
     "@#..v.",
     "@#&.v&",
 });
 
 // Column 5 reaches the top cell, so no lift fits.
-const Board fullBoard = board({
+const Board fullBoard = boardPicture({
     ".....@",
     ".....&",
     ".....@",
@@ -122,7 +122,7 @@ TEST(TurnTest, KeysThatMoveNothingButTheCursor) {
 // before the game waits for the key.
 TEST(TurnTest, FrameLinesThenFlushThenRead) {
   const GameState state{seedGenerator(7), 12, 2, 1,
-                        board({"@.v...", "@#O..&", "@&#.Ov"})};
+                        boardPicture({"@.v...", "@#O..&", "@&#.Ov"})};
   RecordingConsole console(U"x");
   playTurn(console, state);
   const Events expected = {
@@ -149,18 +149,18 @@ TEST(TurnTest, FrameLinesThenFlushThenRead) {
 // frame, which keeps the cursor where it was.
 TEST(TurnTest, SwapThenFall) {
   const GameState start{seedGenerator(7), 0, 0, 3,
-                        board({
+                        boardPicture({
                             "O.....",
                             "#.....",
                             "&.....",
                             "@@....",
                         })};
-  const Board landed = board({"#.....", "&O....", "@@...."});
+  const Board landed = boardPicture({"#.....", "&O....", "@@...."});
   const Events expected = concat({
       frame(start),
       {flushed(), keyRead(U'j'), emptyLine(), emptyLine(),
-       boardLine(board({".O....", "#.....", "&.....", "@@...."})),
-       paused(200000), boardLine(board({"#O....", "&.....", "@@...."})),
+       boardLine(boardPicture({".O....", "#.....", "&.....", "@@...."})),
+       paused(200000), boardLine(boardPicture({"#O....", "&.....", "@@...."})),
        paused(100000), boardLine(landed), paused(100000)},
       frame(GameState{seedGenerator(7), 0, 0, 3, landed}),
       {flushed()},
@@ -172,7 +172,7 @@ TEST(TurnTest, SwapThenFall) {
 // raised; the cursor and the generator stay.
 TEST(TurnTest, VanishReportsAChainAndAddsItsTotal) {
   const GameState start{seedGenerator(7), 0, 3, 2,
-                        board({
+                        boardPicture({
                             "&.....",
                             "&.....",
                             "@.....",
@@ -184,21 +184,22 @@ TEST(TurnTest, VanishReportsAChainAndAddsItsTotal) {
       frame(start),
       // No second empty line before the chain.
       {flushed(), keyRead(U'k'), emptyLine(), line("+1!"),
-       boardLine(
-           board({"&.....", "&.....", "......", "......", "......", "&....."})),
+       boardLine(boardPicture(
+           {"&.....", "&.....", "......", "......", "......", "&....."})),
        paused(300000),
-       boardLine(board({"&.....", "&.....", "......", "......", "&....."})),
+       boardLine(
+           boardPicture({"&.....", "&.....", "......", "......", "&....."})),
        paused(100000),
-       boardLine(board({"&.....", "&.....", "......", "&....."})),
-       paused(100000), boardLine(board({"&.....", "&.....", "&....."})),
-       paused(100000), line("+1!"), boardLine(board({})), paused(300000),
+       boardLine(boardPicture({"&.....", "&.....", "......", "&....."})),
+       paused(100000), boardLine(boardPicture({"&.....", "&.....", "&....."})),
+       paused(100000), line("+1!"), boardLine(boardPicture({})), paused(300000),
        line("get score 5: 1 (= 1^2 * 1) -> 4 (= 2^2 * 1)")},
-      {line("score 5"), line("0"), line(cursorBoardText(board({}), 3, 2)),
-       flushed()},
+      {line("score 5"), line("0"),
+       line(cursorBoardText(boardPicture({}), 3, 2)), flushed()},
   });
   EXPECT_EQ(transcript(playKeys(start, U"k")), transcript(expected));
   expectState(after(start, U'k'),
-              GameState{seedGenerator(7), 5, 3, 2, board({})});
+              GameState{seedGenerator(7), 5, 3, 2, boardPicture({})});
 }
 
 // With no run the report is empty and the score stays.
@@ -216,7 +217,7 @@ TEST(TurnTest, VanishWithoutRuns) {
 
 // Adding the chain total must wrap, not saturate or trap.
 TEST(TurnTest, ScoreWrapsAtTheLargestInt) {
-  const Board oneRun = board({"@.....", "@.....", "@....."});
+  const Board oneRun = boardPicture({"@.....", "@.....", "@....."});
   EXPECT_EQ(
       after(GameState{seedGenerator(7), intMax, 0, 0, oneRun}, U'k').score,
       intMin);
@@ -233,7 +234,7 @@ Generator afterDraws(Generator generator, int draws) {
 // every cell moves up one row and nothing falls.
 TEST(TurnTest, AcceptedLiftsThreadTheGenerator) {
   const GameState start = startState(0);
-  const Board once = board({
+  const Board once = boardPicture({
       "O#v.#v",
       "vvv.&O",
       "###.@&",
@@ -243,7 +244,7 @@ TEST(TurnTest, AcceptedLiftsThreadTheGenerator) {
       "@O&.O#",
       "#O#v@v",
   });
-  const Board twice = board({
+  const Board twice = boardPicture({
       "O#v.#v",
       "vvv.&O",
       "###.@&",

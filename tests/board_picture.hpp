@@ -1,5 +1,5 @@
-// Boards drawn as small text pictures, and readable printing of boards and
-// generators.
+// Boards drawn as small text pictures in the game's own symbols, and readable
+// printing of boards and generators, for the display and driver tests.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "display/board_text.hpp"
 #include "rules/cell.hpp"
@@ -36,9 +37,18 @@ inline Cell pictureCell(char symbol) {
   }
 }
 
+// One cell a character, left to right.
+inline std::vector<Cell> rowPicture(std::string_view picture) {
+  std::vector<Cell> row;
+  row.reserve(picture.size());
+  for (const char symbol : picture) row.push_back(pictureCell(symbol));
+  return row;
+}
+
 // Rows of six cells, top row first and bottom row last; the picture stands on
 // the bottom of the board and empty rows fill it up to the full height.
-inline Board board(std::initializer_list<std::string_view> rowsTopFirst) {
+inline Board boardPicture(
+    std::initializer_list<std::string_view> rowsTopFirst) {
   const auto width = static_cast<std::size_t>(boardWidth);
   const auto height = static_cast<std::size_t>(boardHeight);
   if (rowsTopFirst.size() > height) {
