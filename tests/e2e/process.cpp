@@ -24,56 +24,6 @@ namespace {
   throw std::system_error(error, std::generic_category(), what);
 }
 
-// A descriptor that closes itself; -1 when closed.
-class Fd {
- public:
-  Fd() = default;
-  explicit Fd(int fd) : fd_(fd) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  Fd(Fd&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-  Fd& operator=(Fd&& other) noexcept {
-    if (this != &other) {
-      close();
-      fd_ = other.fd_;
-      other.fd_ = -1;
-    }
-    return *this;
-  }
-  ~Fd() { close(); }
-
-  int get() const { return fd_; }
-  bool open() const { return fd_ >= 0; }
-  void close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_ = -1;
-};
-
-struct Pipe {
-  Fd read;
-  Fd write;
-};
-
-// Both ends close on exec, and neither is 0, 1 or 2: a test run with a
-// standard stream closed must not have the child's dup2 land on itself.
-Pipe makePipe() {
-  int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) fail("pipe2", errno);
-  for (int& end : ends) {
-    if (end <= STDERR_FILENO) {
-      const int moved = ::fcntl(end, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-      if (moved < 0) fail("fcntl", errno);
-      ::close(end);
-      end = moved;
-    }
-  }
-  return Pipe{Fd(ends[0]), Fd(ends[1])};
-}
-
 // Appends what is there; false at end of file.
 bool readSome(int fd, std::string& into) {
   char buffer[4096];
@@ -187,6 +137,20 @@ void setNonBlocking(int fd) {
 
 }  // namespace
 
+Pipe makePipe() {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) fail("pipe2", errno);
+  for (int& end : ends) {
+    if (end <= STDERR_FILENO) {
+      const int moved = ::fcntl(end, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+      if (moved < 0) fail("fcntl", errno);
+      ::close(end);
+      end = moved;
+    }
+  }
+  return Pipe{Fd(ends[0]), Fd(ends[1])};
+}
+
 std::vector<std::string> environmentWithLocale(std::string_view locale) {
   std::vector<std::string> result;
   for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -229,15 +193,15 @@ Outcome run(const std::string& program, const Launch& launch) {
   Fd keysIn;
   Fd outputIn;
   if (input) {
-    input->read.close();
+    input->read.reset();
     keysIn = std::move(input->write);
     setNonBlocking(keysIn.get());
   }
   if (output) {
-    output->write.close();
+    output->write.reset();
     outputIn = std::move(output->read);
   }
-  errors.write.close();
+  errors.write.reset();
   Fd errorsIn = std::move(errors.read);
 
   Outcome outcome;
@@ -245,7 +209,7 @@ Outcome run(const std::string& program, const Launch& launch) {
   bool sending = launch.output != Output::ClosedAfterFirstFrame;
   const auto deadline = std::chrono::steady_clock::now() + launch.timeout;
   while (outputIn.open() || errorsIn.open()) {
-    if (keysIn.open() && sending && pending.empty()) keysIn.close();
+    if (keysIn.open() && sending && pending.empty()) keysIn.reset();
     pollfd watched[3];
     nfds_t count = 0;
     if (outputIn.open()) watched[count++] = {outputIn.get(), POLLIN, 0};
@@ -267,16 +231,16 @@ Outcome run(const std::string& program, const Launch& launch) {
       if (watched[i].revents == 0) continue;
       const int fd = watched[i].fd;
       if (fd == outputIn.get()) {
-        if (!readSome(fd, outcome.output)) outputIn.close();
+        if (!readSome(fd, outcome.output)) outputIn.reset();
         if (launch.output == Output::ClosedAfterFirstFrame &&
             outcome.output.find("\n\n") != std::string::npos) {
-          outputIn.close();
+          outputIn.reset();
           sending = true;
         }
       } else if (fd == errorsIn.get()) {
-        if (!readSome(fd, outcome.errors)) errorsIn.close();
+        if (!readSome(fd, outcome.errors)) errorsIn.reset();
       } else if (fd == keysIn.get()) {
-        if (!writeSome(fd, pending)) keysIn.close();
+        if (!writeSome(fd, pending)) keysIn.reset();
       }
     }
   }

@@ -47,37 +47,6 @@ int millisecondsLeft(Clock::time_point deadline) {
       std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 
-class Fd {
- public:
-  Fd() = default;
-  explicit Fd(int fd) : fd_(fd) {}
-  Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  Fd& operator=(Fd&& other) noexcept {
-    reset(std::exchange(other.fd_, -1));
-    return *this;
-  }
-  ~Fd() { reset(); }
-  int get() const { return fd_; }
-  void reset(int fd = -1) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = fd;
-  }
-
- private:
-  int fd_ = -1;
-};
-
-struct Pipe {
-  Fd read;
-  Fd write;
-};
-
-Pipe makePipe() {
-  int ends[2];
-  if (pipe2(ends, O_CLOEXEC) != 0) fail("pipe2");
-  return {Fd(ends[0]), Fd(ends[1])};
-}
-
 // Every field, so that a failure names what the game changed or forgot.
 std::string settingsDifference(const termios& want, const termios& got) {
   std::ostringstream out;
