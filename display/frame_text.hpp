@@ -1,4 +1,5 @@
-// The frame written before every key: score, base score and the board with the cursor.
+// The frame written before every key: score, base score and the board with the
+// cursor.
 #pragma once
 
 #include <cstdint>

@@ -24,7 +24,7 @@ Board settleBoard(Console& console, std::int64_t height, Board board);
 Board animateFall(Console& console, std::int64_t height, const Board& board);
 
 struct Chain {
-  Board board;                      // settled, without runs
+  Board board;                       // settled, without runs
   std::vector<std::int64_t> points;  // one entry per pass, first pass first
 };
 

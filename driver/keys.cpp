@@ -27,8 +27,8 @@ Encoding localeEncoding() {
   const char* codeset = nl_langinfo(CODESET);
   if (codeset == nullptr) return Encoding::Ascii;
   if (sameCodeset(codeset, "UTF8")) return Encoding::Utf8;
-  if (sameCodeset(codeset, "ANSIX3.41968") ||
-      sameCodeset(codeset, "ASCII") || sameCodeset(codeset, "USASCII")) {
+  if (sameCodeset(codeset, "ANSIX3.41968") || sameCodeset(codeset, "ASCII") ||
+      sameCodeset(codeset, "USASCII")) {
     return Encoding::Ascii;
   }
   return Encoding::Locale;

@@ -1,4 +1,5 @@
-// The program: set up the streams and the terminal, run the game, report how it ended.
+// The program: set up the streams and the terminal, run the game, report how it
+// ended.
 #include <unistd.h>
 
 #include <clocale>

@@ -49,7 +49,8 @@ char32_t PosixConsole::readKey() {
     unsigned char byte = 0;
     const ssize_t got = ::read(input_, &byte, 1);
     if (got == 0) {
-      if (decoder_.midSequence()) throw Failure(std::string(invalidInputMessage));
+      if (decoder_.midSequence())
+        throw Failure(std::string(invalidInputMessage));
       throw Failure(std::string(endOfInputMessage));
     }
     if (got < 0) {

@@ -1,4 +1,5 @@
-// The values the game is made of: panels, cells, columns, boards, positions, commands.
+// The values the game is made of: panels, cells, columns, boards, positions,
+// commands.
 #pragma once
 
 #include <cstdint>
@@ -50,7 +51,8 @@ struct Lift {
 };
 using Command = std::variant<Move, Swap, Vanish, Lift>;
 
-// Declared for completeness; the game's cursor is a position, never one of these.
+// Declared for completeness; the game's cursor is a position, never one of
+// these.
 enum class Cursor : std::uint8_t { CNone, CLeft, CRight };
 
 // Throws Failure for any number outside 0..4.

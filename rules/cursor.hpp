@@ -13,7 +13,8 @@ inline constexpr std::int64_t cursorMaxY = boardHeight - 1;
 struct CursorPosition {
   std::int64_t x;  // left cell's column, 0..4
   std::int64_t y;  // row, 0..9
-  friend bool operator==(const CursorPosition&, const CursorPosition&) = default;
+  friend bool operator==(const CursorPosition&,
+                         const CursorPosition&) = default;
 };
 
 // Clamps each coordinate on its own; never fails.

@@ -89,8 +89,8 @@ std::int64_t chainScore(std::int64_t pass, std::int64_t points) {
 std::int64_t chainTotal(std::span<const std::int64_t> points) {
   std::int64_t total = 0;
   for (std::size_t k = 0; k < points.size(); ++k) {
-    total = wrapAdd(total,
-                    chainScore(static_cast<std::int64_t>(k) + 1, points[k]));
+    total =
+        wrapAdd(total, chainScore(static_cast<std::int64_t>(k) + 1, points[k]));
   }
   return total;
 }
