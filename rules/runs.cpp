@@ -19,8 +19,10 @@ std::int64_t wrapMultiply(std::int64_t a, std::int64_t b) {
                                    static_cast<std::uint64_t>(b));
 }
 
-std::vector<Line> columnLines(const Board& board) {
-  return {board.begin(), board.end()};
+// A stretch of `length` equal cells like `cell` is a matched run.
+bool matches(const Cell& cell, std::size_t length) {
+  return std::holds_alternative<Box>(cell) &&
+         static_cast<std::int64_t>(length) >= minimumRun;
 }
 
 }  // namespace
@@ -30,23 +32,27 @@ bool sameCell(const IndexedCell& a, const IndexedCell& b) {
 }
 
 bool isMatchRun(const Run& run) {
-  return std::holds_alternative<Box>(run.front().cell) &&
-         static_cast<std::int64_t>(run.size()) >= minimumRun;
+  return matches(run.front().cell, run.size());
 }
 
 std::vector<Run> matchRuns(std::span<const Cell> line) {
   std::vector<Run> matched;
-  Run open;
-  auto close = [&] {
-    if (!open.empty() && isMatchRun(open)) matched.push_back(std::move(open));
-    open.clear();
-  };
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    IndexedCell pair{static_cast<std::int64_t>(i), line[i]};
-    if (!open.empty() && !sameCell(open.front(), pair)) close();
-    open.push_back(pair);
+  // Only the stretches that match are built as runs; the rest are skipped.
+  for (std::size_t start = 0, end = 0; start < line.size(); start = end) {
+    const IndexedCell first{static_cast<std::int64_t>(start), line[start]};
+    end = start + 1;
+    while (end < line.size() &&
+           sameCell(first, {static_cast<std::int64_t>(end), line[end]})) {
+      ++end;
+    }
+    if (!matches(first.cell, end - start)) continue;
+    Run run;
+    run.reserve(end - start);
+    for (std::size_t i = start; i < end; ++i) {
+      run.push_back({static_cast<std::int64_t>(i), line[i]});
+    }
+    matched.push_back(std::move(run));
   }
-  close();
   return matched;
 }
 
@@ -74,7 +80,8 @@ std::vector<std::int64_t> runLengths(const std::vector<Line>& lines) {
 }
 
 std::int64_t boardScore(const Board& board) {
-  std::vector<std::int64_t> lengths = runLengths(columnLines(board));
+  // A board is already its columns read bottom up.
+  std::vector<std::int64_t> lengths = runLengths(board);
   std::vector<std::int64_t> rowLengths = runLengths(boardRows(board));
   lengths.insert(lengths.end(), rowLengths.begin(), rowLengths.end());
   std::int64_t sum = 0;
