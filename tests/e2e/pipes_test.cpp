@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -277,6 +279,36 @@ TEST(KeyInput, MultiByteCharacterIsOneKeyOutsideTheTable) {
     EXPECT_EQ(outcome.output, seedZeroStart + "\n" + seedZeroStart);
     EXPECT_THAT(outcome.errors, HasSubstr("end of file"));
   }
+}
+
+// A locale built for this test alone, in a folder of its own, or nothing
+// where the machine cannot build one.
+std::optional<std::string> singleByteLocalePath() {
+  char folder[] = "/tmp/tesmor-locale-XXXXXX";
+  if (mkdtemp(folder) == nullptr) return std::nullopt;
+  const std::string path = folder;
+  const std::string build = "localedef -i en_US -f ISO-8859-1 " + path +
+                            "/en_US.ISO-8859-1 >/dev/null 2>&1";
+  if (std::system(build.c_str()) != 0) return std::nullopt;
+  return path;
+}
+
+// Outside UTF-8 the C library's own decoder reads keys and the seed alike:
+// in ISO-8859-1 every byte is a character, 0xA0 among the white space.
+TEST(KeyInput, SingleByteLocaleReadsEveryByteAsACharacter) {
+  const std::optional<std::string> localePath = singleByteLocalePath();
+  if (!localePath) GTEST_SKIP() << "localedef cannot build ISO-8859-1 here";
+  Launch launch = game({"\xA0"
+                        "0"},
+                       "\xE9w");
+  launch.locale = "en_US.ISO-8859-1";
+  launch.environment = {"LOCPATH=" + *localePath};
+  const Outcome outcome = play(launch);
+  std::filesystem::remove_all(*localePath);
+  EXPECT_EQ(outcome.exitStatus, 1) << describe(outcome);
+  EXPECT_EQ(outcome.output,
+            seedZeroStart + "\n" + seedZeroStart + "\n\n" + seedZeroCursorUp);
+  EXPECT_THAT(outcome.errors, HasSubstr("end of file"));
 }
 
 TEST(GameOutput, ReaderClosingTheOutputEndsTheGameQuietly) {

@@ -181,6 +181,8 @@ Outcome run(const std::string& program, const Launch& launch) {
 
   std::vector<std::string> arguments = launch.arguments;
   std::vector<std::string> environment = environmentWithLocale(launch.locale);
+  environment.insert(environment.end(), launch.environment.begin(),
+                     launch.environment.end());
   std::vector<char*> argv = pointers(arguments);
   std::vector<char*> envp = pointers(environment);
   SpawnAttributes attributes;

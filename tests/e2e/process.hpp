@@ -65,6 +65,8 @@ struct Launch {
   std::optional<std::string> keys;
   // LC_ALL of the child; every other locale variable is removed.
   std::string locale = "C.UTF-8";
+  // Further NAME=VALUE entries for the child's environment.
+  std::vector<std::string> environment;
   Output output = Output::Captured;
   // The child is killed once this has passed.
   std::chrono::milliseconds timeout{20000};
