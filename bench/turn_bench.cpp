@@ -12,7 +12,7 @@
 #include "driver/start.hpp"
 #include "driver/turn.hpp"
 #include "rules/cell.hpp"
-#include "tests/driver/recording_console.hpp"
+#include "recording_console.hpp"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The plain text of cells, rows and boards.
 #include "display/board_text.hpp"
 
+#include <array>
 #include <cstddef>
-#include <variant>
 
 namespace tesmor {
 
@@ -10,50 +10,47 @@ namespace {
 
 constexpr std::size_t cellWidth = 3;
 
-char panelSymbol(Panel panel) {
-  switch (panel) {
-    case Panel::PA:
-      return '@';
-    case Panel::PB:
-      return '&';
-    case Panel::PC:
-      return '#';
-    case Panel::PD:
-      return 'O';  // the capital letter, not the digit
-    case Panel::PE:
-      return 'v';
-  }
-  return '?';  // unreachable: every panel kind is listed above
-}
+// By cell number: empty, then PA to PE. The capital letter O, not the digit.
+constexpr std::array<char, 6> cellSymbols{'.', '@', '&', '#', 'O', 'v'};
+static_assert(cellSymbols.size() == Cell{Box{Panel::PE}}.number() + 1);
 
 }  // namespace
 
-char cellSymbol(const Cell& cell) {
-  if (const Box* box = std::get_if<Box>(&cell)) return panelSymbol(box->panel);
-  return '.';
+char cellSymbol(Cell cell) {
+  return cellSymbols[cell.number()];
 }
 
-std::string cellText(const Cell& cell) { return {' ', cellSymbol(cell), ' '}; }
+std::string cellText(Cell cell) { return {' ', cellSymbol(cell), ' '}; }
+
+void rowText(std::string& out, std::span<const Cell> row) {
+  // Grown once and then written in place, rather than a character at a time.
+  const std::size_t at = out.size();
+  out.resize(at + cellWidth * row.size());
+  char* next = out.data() + at;
+  for (const Cell cell : row) {
+    next[0] = ' ';
+    next[1] = cellSymbol(cell);
+    next[2] = ' ';
+    next += cellWidth;
+  }
+}
 
 std::string rowText(std::span<const Cell> row) {
   std::string text;
-  text.reserve(cellWidth * row.size());
-  for (const Cell& cell : row) {
-    text += ' ';
-    text += cellSymbol(cell);
-    text += ' ';
-  }
+  rowText(text, row);
   return text;
 }
 
-std::string boardText(const Board& board) {
-  const std::vector<std::vector<Cell>> rows = boardRows(board);
-  std::string text;
-  text.reserve(rows.size() * (cellWidth * board.size() + 1));
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-    text += rowText(*row);
-    text += '\n';
+void boardText(std::string& out, const Board& board) {
+  for (std::size_t h = cellsPerColumn; h-- > 0;) {
+    rowText(out, boardRow(board, h));
+    out += '\n';
   }
+}
+
+std::string boardText(const Board& board) {
+  std::string text;
+  boardText(text, board);
   return text;
 }
 

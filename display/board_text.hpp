@@ -8,11 +8,16 @@
 
 namespace tesmor {
 
-char cellSymbol(const Cell& cell);
+// Each text comes in two forms: one appended to `out`, so that the game builds
+// every line in one reused buffer, and one that returns it.
+
+char cellSymbol(Cell cell);
 // A blank, the symbol, a blank.
-std::string cellText(const Cell& cell);
+std::string cellText(Cell cell);
+void rowText(std::string& out, std::span<const Cell> row);
 std::string rowText(std::span<const Cell> row);
 // The rows from the top down, each ended by a line feed; trailing blanks kept.
+void boardText(std::string& out, const Board& board);
 std::string boardText(const Board& board);
 
 }  // namespace tesmor

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "display/decimal.hpp"
 #include "rules/failure.hpp"
 #include "rules/runs.hpp"
 
@@ -10,92 +11,128 @@ namespace tesmor {
 
 namespace {
 
-// Room for the longest decimal Int, "-9223372036854775808".
-constexpr std::size_t longestNumber = 20;
-
 // Wraps like the rest of the game's arithmetic instead of overflowing.
 std::int64_t wrappingProduct(std::int64_t a, std::int64_t b) {
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) *
                                    static_cast<std::uint64_t>(b));
 }
 
-void appendValue(std::string& text, const TemplateValue& value,
-                 char conversion) {
-  if (conversion == 'd') {
-    if (const auto* number = std::get_if<std::int64_t>(&value)) {
-      text += std::to_string(*number);
-      return;
+// A template copied up to a '%' that starts a conversion, or to its end.
+std::size_t nextConversion(std::string_view format) {
+  for (std::size_t i = 0; i + 1 < format.size(); ++i) {
+    if (format[i] == '%' && (format[i + 1] == 'd' || format[i + 1] == 's')) {
+      return i;
     }
-  } else if (const auto* words = std::get_if<std::string>(&value)) {
-    text += *words;
-    return;
   }
-  throw Failure(std::string("fillTemplate: %") + conversion +
-                " given the wrong kind of value");
+  return std::string_view::npos;
 }
 
 }  // namespace
 
+void TemplateFiller::take(char kind) {
+  const std::size_t at = nextConversion(rest_);
+  if (at == std::string_view::npos) {
+    throw Failure(std::string("fillTemplate: no conversion left for %") +
+                  kind);
+  }
+  if (rest_[at + 1] != kind) {
+    throw Failure(std::string("fillTemplate: %") + rest_[at + 1] +
+                  " given the wrong kind of value");
+  }
+  out_ += rest_.substr(0, at);
+  rest_.remove_prefix(at + 2);
+}
+
+void TemplateFiller::number(std::int64_t value) {
+  take('d');
+  appendDecimal(out_, value);
+}
+
+std::string& TemplateFiller::text() {
+  take('s');
+  return out_;
+}
+
+void TemplateFiller::finish() {
+  if (nextConversion(rest_) != std::string_view::npos) {
+    throw Failure("fillTemplate: more conversions than values");
+  }
+  out_ += rest_;
+  rest_ = {};
+}
+
+void fillTemplate(std::string& out, std::string_view format,
+                  std::span<const TemplateValue> values) {
+  TemplateFiller filler(out, format);
+  for (const TemplateValue& value : values) {
+    if (const auto* number = std::get_if<std::int64_t>(&value)) {
+      filler.number(*number);
+    } else {
+      filler.text(std::get<std::string_view>(value));
+    }
+  }
+  filler.finish();
+}
+
 std::string fillTemplate(std::string_view format,
                          std::span<const TemplateValue> values) {
-  std::size_t room = format.size();
-  for (const TemplateValue& value : values) {
-    const auto* words = std::get_if<std::string>(&value);
-    room += words != nullptr ? words->size() : longestNumber;
-  }
   std::string text;
-  text.reserve(room);
-
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < format.size(); ++i) {
-    const bool conversion = format[i] == '%' && i + 1 < format.size() &&
-                            (format[i + 1] == 'd' || format[i + 1] == 's');
-    if (!conversion) {
-      text += format[i];
-      continue;
-    }
-    if (next == values.size()) {
-      throw Failure("fillTemplate: more conversions than values in \"" +
-                    std::string(format) + "\"");
-    }
-    ++i;
-    appendValue(text, values[next++], format[i]);
-  }
+  fillTemplate(text, format, values);
   return text;
 }
 
+void chainScoreText(std::string& out, std::int64_t pass, std::int64_t points) {
+  TemplateFiller filler(out, chainScoreFormat);
+  filler.number(wrappingProduct(pass, wrappingProduct(pass, points)));
+  filler.number(pass);
+  filler.number(points);
+  filler.finish();
+}
+
 std::string chainScoreText(std::int64_t pass, std::int64_t points) {
-  const TemplateValue values[] = {
-      wrappingProduct(pass, wrappingProduct(pass, points)), pass, points};
-  return fillTemplate(chainScoreFormat, values);
+  std::string text;
+  chainScoreText(text, pass, points);
+  return text;
+}
+
+void passLine(std::string& out, std::int64_t points) {
+  out += '+';
+  appendDecimal(out, points);
+  out += '!';
 }
 
 std::string passLine(std::int64_t points) {
   std::string text;
-  text.reserve(longestNumber + 2);
-  text += '+';
-  text += std::to_string(points);
-  text += '!';
+  passLine(text, points);
   return text;
+}
+
+void chainBreakdown(std::string& out, std::span<const std::int64_t> points) {
+  std::int64_t pass = 1;
+  for (const std::int64_t m : points) {
+    if (pass > 1) out += chainSeparator;
+    chainScoreText(out, pass, m);
+    ++pass;
+  }
 }
 
 std::string chainBreakdown(std::span<const std::int64_t> points) {
   std::string text;
-  // A pass text is "%d (= %d^2 * %d)" with three numbers in it.
-  text.reserve(points.size() * (chainScoreFormat.size() + 3 * longestNumber +
-                                chainSeparator.size()));
-  std::int64_t pass = 1;
-  for (const std::int64_t m : points) {
-    if (pass > 1) text += chainSeparator;
-    text += chainScoreText(pass, m);
-    ++pass;
-  }
+  chainBreakdown(text, points);
   return text;
 }
 
+void scoreReport(std::string& out, std::span<const std::int64_t> points) {
+  TemplateFiller filler(out, totalScoreFormat);
+  filler.number(chainTotal(points));
+  chainBreakdown(filler.text(), points);
+  filler.finish();
+}
+
 std::string scoreReport(std::span<const std::int64_t> points) {
-  const TemplateValue values[] = {chainTotal(points), chainBreakdown(points)};
-  return fillTemplate(totalScoreFormat, values);
+  std::string text;
+  scoreReport(text, points);
+  return text;
 }
 
 }  // namespace tesmor

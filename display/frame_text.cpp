@@ -3,76 +3,92 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <vector>
 
 #include "display/board_text.hpp"
+#include "display/decimal.hpp"
 #include "rules/failure.hpp"
 #include "rules/runs.hpp"
 
 namespace tesmor {
 
-std::string cursorRowText(std::span<const Cell> beforeCursor,
-                          std::span<const Cell> fromCursor) {
+void cursorRowText(std::string& out, std::span<const Cell> beforeCursor,
+                   std::span<const Cell> fromCursor) {
   if (fromCursor.size() < 2) {
     throw Failure("cursorRowText: the cursor needs two cells, got " +
                   std::to_string(fromCursor.size()));
   }
-  std::string text;
-  text.reserve(3 * (beforeCursor.size() + fromCursor.size()));
-  text += rowText(beforeCursor);
+  rowText(out, beforeCursor);
   // The cursor takes over the blanks around and between its two symbols, so
   // every symbol keeps its column.
-  text += '[';
-  text += cellSymbol(fromCursor[0]);
-  text += "..";
-  text += cellSymbol(fromCursor[1]);
-  text += ']';
-  text += rowText(fromCursor.subspan(2));
+  out += '[';
+  out += cellSymbol(fromCursor[0]);
+  out += "..";
+  out += cellSymbol(fromCursor[1]);
+  out += ']';
+  rowText(out, fromCursor.subspan(2));
+}
+
+std::string cursorRowText(std::span<const Cell> beforeCursor,
+                          std::span<const Cell> fromCursor) {
+  std::string text;
+  cursorRowText(text, beforeCursor, fromCursor);
   return text;
+}
+
+void cursorBoardText(std::string& out, const Board& board, std::int64_t x,
+                     std::int64_t y) {
+  // Below the board counts as its bottom row and left of it as its first
+  // column; only the far sides are out of reach.
+  const std::int64_t cursorY = std::max<std::int64_t>(y, 0);
+  if (cursorY >= boardHeight) {
+    throw Failure("cursorBoardText: no row " + std::to_string(y) +
+                  " on a board of " + std::to_string(boardHeight) + " rows");
+  }
+  const std::int64_t cursorX = std::max<std::int64_t>(x, 0);
+  if (cursorX > boardWidth - 2) {
+    throw Failure("cursorBoardText: column " + std::to_string(x) +
+                  " leaves the cursor fewer than two cells in a row of " +
+                  std::to_string(boardWidth));
+  }
+  for (std::size_t h = cellsPerColumn; h-- > 0;) {
+    const Row row = boardRow(board, h);
+    if (h == static_cast<std::size_t>(cursorY)) {
+      const auto split = static_cast<std::size_t>(cursorX);
+      cursorRowText(out, std::span(row).first(split),
+                    std::span(row).subspan(split));
+    } else {
+      rowText(out, row);
+    }
+    out += '\n';
+  }
 }
 
 std::string cursorBoardText(const Board& board, std::int64_t x,
                             std::int64_t y) {
-  const std::vector<std::vector<Cell>> rows = boardRows(board);
-  const auto rowCount = static_cast<std::int64_t>(rows.size());
-  // Below the board counts as its bottom row and left of it as its first
-  // column; only the far sides are out of reach.
-  const std::int64_t cursorY = std::max<std::int64_t>(y, 0);
-  if (cursorY >= rowCount) {
-    throw Failure("cursorBoardText: no row " + std::to_string(y) +
-                  " on a board of " + std::to_string(rowCount) + " rows");
-  }
-  const std::vector<Cell>& cursorRow = rows[static_cast<std::size_t>(cursorY)];
-  const std::int64_t cursorX = std::max<std::int64_t>(x, 0);
-  if (cursorX > static_cast<std::int64_t>(cursorRow.size()) - 2) {
-    throw Failure("cursorBoardText: column " + std::to_string(x) +
-                  " leaves the cursor fewer than two cells in a row of " +
-                  std::to_string(cursorRow.size()));
-  }
-
   std::string text;
-  text.reserve(rows.size() * (3 * board.size() + 1));
-  for (std::int64_t h = rowCount - 1; h >= 0; --h) {
-    const std::span<const Cell> row = rows[static_cast<std::size_t>(h)];
-    if (h == cursorY) {
-      const auto split = static_cast<std::size_t>(cursorX);
-      text += cursorRowText(row.first(split), row.subspan(split));
-    } else {
-      text += rowText(row);
-    }
-    text += '\n';
-  }
+  cursorBoardText(text, board, x, y);
   return text;
+}
+
+void scoreLine(std::string& out, std::int64_t score) {
+  out += "score ";
+  appendDecimal(out, score);
 }
 
 std::string scoreLine(std::int64_t score) {
-  std::string text = "score ";
-  text += std::to_string(score);
+  std::string text;
+  scoreLine(text, score);
   return text;
 }
 
+void boardScoreLine(std::string& out, const Board& board) {
+  appendDecimal(out, boardScore(board));
+}
+
 std::string boardScoreLine(const Board& board) {
-  return std::to_string(boardScore(board));
+  std::string text;
+  boardScoreLine(text, board);
+  return text;
 }
 
 }  // namespace tesmor

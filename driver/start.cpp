@@ -7,36 +7,41 @@ namespace tesmor {
 
 Cell panelCell(std::int64_t draw) { return Box{toEnum(draw)}; }
 
-Column padColumn(const std::vector<Cell>& cells, std::int64_t n) {
-  const auto height = static_cast<std::size_t>(n);
-  Column column(cells.begin(),
-                cells.begin() + static_cast<std::ptrdiff_t>(
-                                    std::min(height, cells.size())));
-  column.resize(height, Null{});
+void padColumn(std::span<const Cell> cells, std::span<Cell> column) {
+  const std::size_t kept = std::min(cells.size(), column.size());
+  std::copy_n(cells.begin(), kept, column.begin());
+  std::fill(column.begin() + static_cast<std::ptrdiff_t>(kept), column.end(),
+            Cell{Null{}});
+}
+
+Cells padColumn(std::span<const Cell> cells, std::int64_t n) {
+  Cells column(static_cast<std::size_t>(std::max<std::int64_t>(n, 0)));
+  padColumn(cells, column);
   return column;
 }
 
-std::vector<Column> takeColumns(const std::vector<std::vector<Cell>>& pieces,
-                                std::int64_t n) {
+std::vector<Column> takeColumns(std::span<const Cells> pieces, std::int64_t n) {
   std::vector<Column> columns;
-  for (const std::vector<Cell>& piece : pieces) {
+  for (const Cells& piece : pieces) {
     if (static_cast<std::int64_t>(columns.size()) >= n) break;
-    columns.push_back(padColumn(piece, boardHeight));
+    padColumn(piece, columns.emplace_back());
   }
   return columns;
 }
 
-Column emptyColumn() { return Column(boardHeight, Null{}); }
+Column emptyColumn() { return Column{}; }
 
 Board initialBoard(std::int64_t seed) {
-  std::vector<std::vector<Cell>> pieces(boardWidth);
+  std::vector<Cells> pieces(columnCount);
   auto draw = drawStream(0, 4, seedGenerator(seed)).begin();
-  for (std::vector<Cell>& piece : pieces) {
+  for (Cells& piece : pieces) {
     for (std::int64_t i = 0; i < startColumnFill; ++i, ++draw) {
       piece.push_back(panelCell(*draw));
     }
   }
-  Board board = takeColumns(pieces, boardWidth);
+  const std::vector<Column> columns = takeColumns(pieces, boardWidth);
+  Board board;
+  std::copy(columns.begin(), columns.end(), board.begin());
   board[emptyColumnIndex] = emptyColumn();
   return board;
 }

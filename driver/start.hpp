@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,7 @@ inline constexpr std::int64_t emptyColumnIndex = boardWidth / 2;
 inline constexpr std::string_view noArgumentMessage =
     "Pattern match failure in do expression at tesmor:33:3-10";
 
-// The state each turn hands to the next.
+// The state each turn hands to the next: a plain value, copied whole.
 struct GameState {
   Generator generator;  // the lift generator
   std::int64_t score;
@@ -26,11 +27,12 @@ struct GameState {
 
 // Throws Failure for a number outside 0..4.
 Cell panelCell(std::int64_t draw);
+// The first cells, padded with Null up to the column's length.
+void padColumn(std::span<const Cell> cells, std::span<Cell> column);
 // Exactly n cells (n >= 1): the first n, padded with Null.
-Column padColumn(const std::vector<Cell>& cells, std::int64_t n);
-// The first n pieces, each padded to boardHeight.
-std::vector<Column> takeColumns(const std::vector<std::vector<Cell>>& pieces,
-                                std::int64_t n);
+Cells padColumn(std::span<const Cell> cells, std::int64_t n);
+// The first n pieces, each padded to a column.
+std::vector<Column> takeColumns(std::span<const Cells> pieces, std::int64_t n);
 Column emptyColumn();
 
 // Draws 0..41 of the seed's generator in pieces of seven, bottom up, with the

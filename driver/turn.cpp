@@ -1,8 +1,6 @@
 // One turn at a time, each handing its state to the next.
 #include "driver/turn.hpp"
 
-#include "display/chain_text.hpp"
-#include "display/frame_text.hpp"
 #include "driver/animation.hpp"
 #include "driver/seed.hpp"
 #include "rules/cursor.hpp"
@@ -20,9 +18,9 @@ struct Overloaded : Fs... {
 template <typename... Fs>
 Overloaded(Fs...) -> Overloaded<Fs...>;
 
-void writeBoardLines(Console& console, const GameState& state) {
-  console.writeLine(boardScoreLine(state.board));
-  console.writeLine(cursorBoardText(state.board, state.x, state.y));
+void writeBoardLines(Screen& screen, const GameState& state) {
+  screen.boardScoreLine(state.board);
+  screen.cursorBoard(state.board, state.x, state.y);
 }
 
 bool anyTopOccupied(const Board& board) {
@@ -32,42 +30,42 @@ bool anyTopOccupied(const Board& board) {
   return false;
 }
 
-GameState apply(Console& console, const GameState& state,
+GameState apply(Screen& screen, const GameState& state,
                 const Command& command) {
   return std::visit(
       Overloaded{
           [&](const Move& move) {
-            console.writeLine("");
+            screen.emptyLine();
             const CursorPosition to =
                 moveCursor(move.dx, move.dy, state.x, state.y);
             return GameState{state.generator, state.score, to.x, to.y,
-                             animateFall(console, boardHeight, state.board)};
+                             animateFall(screen, state.board)};
           },
           [&](Swap) {
-            console.writeLine("");
+            screen.emptyLine();
             const Board swapped = swapCells(state.board, state.x, state.y);
             return GameState{state.generator, state.score, state.x, state.y,
-                             animateFall(console, boardHeight, swapped)};
+                             animateFall(screen, swapped)};
           },
           [&](Vanish) {
-            Chain chain = resolveChain(console, boardHeight, state.board);
-            console.writeLine(scoreReport(chain.points));
+            const Chain chain = resolveChain(screen, state.board);
+            screen.scoreReport(chain.points);
             // The score wraps like every sum of the game.
             const auto score = static_cast<std::int64_t>(
                 static_cast<std::uint64_t>(state.score) +
                 static_cast<std::uint64_t>(chainTotal(chain.points)));
             return GameState{state.generator, score, state.x, state.y,
-                             animateFall(console, boardHeight, chain.board)};
+                             animateFall(screen, chain.board)};
           },
           [&](Lift) {
-            console.writeLine("");
+            screen.emptyLine();
             if (anyTopOccupied(state.board)) {
               return GameState{state.generator, state.score, state.x, state.y,
-                               animateFall(console, boardHeight, state.board)};
+                               animateFall(screen, state.board)};
             }
-            Lifted lifted = liftBoard(state.generator, state.board);
+            const Lifted lifted = liftBoard(state.generator, state.board);
             return GameState{lifted.generator, state.score, state.x, state.y,
-                             animateFall(console, boardHeight, lifted.board)};
+                             animateFall(screen, lifted.board)};
           },
       },
       command);
@@ -75,35 +73,45 @@ GameState apply(Console& console, const GameState& state,
 
 }  // namespace
 
-void writeFrame(Console& console, const GameState& state) {
-  console.writeLine(scoreLine(state.score));
-  writeBoardLines(console, state);
+void writeFrame(Screen& screen, const GameState& state) {
+  screen.scoreLine(state.score);
+  writeBoardLines(screen, state);
 }
 
-GameState respond(Console& console, const GameState& state) {
-  console.flush();
-  const char32_t key = console.readKey();
-  console.writeLine("");
+GameState respond(Screen& screen, const GameState& state) {
+  screen.flush();
+  const char32_t key = screen.readKey();
+  screen.emptyLine();
   const std::optional<Command> command = commandForKey(key);
   if (!command) return state;
-  return apply(console, state, *command);
+  return apply(screen, state, *command);
 }
 
-GameState playTurn(Console& console, const GameState& state) {
-  writeFrame(console, state);
-  return respond(console, state);
+GameState playTurn(Screen& screen, const GameState& state) {
+  writeFrame(screen, state);
+  return respond(screen, state);
 }
+
+namespace {
+
+[[noreturn]] void playOn(Screen& screen, GameState state) {
+  for (;;) state = playTurn(screen, state);
+}
+
+}  // namespace
 
 void gameLoop(Console& console, GameState state) {
-  for (;;) state = playTurn(console, state);
+  Screen screen(console);
+  playOn(screen, state);
 }
 
 void runGame(Console& console, std::string_view seedArgument,
              Encoding encoding) {
-  console.writeLine(scoreLine(0));
-  GameState state = startState(readSeed(seedArgument, encoding));
-  writeBoardLines(console, state);
-  gameLoop(console, respond(console, state));
+  Screen screen(console);
+  screen.scoreLine(0);
+  const GameState state = startState(readSeed(seedArgument, encoding));
+  writeBoardLines(screen, state);
+  playOn(screen, respond(screen, state));
 }
 
 }  // namespace tesmor

@@ -5,15 +5,16 @@
 
 #include "driver/console.hpp"
 #include "driver/keys.hpp"
+#include "driver/screen.hpp"
 #include "driver/start.hpp"
 
 namespace tesmor {
 
 // The three lines written before every key.
-void writeFrame(Console& console, const GameState& state);
+void writeFrame(Screen& screen, const GameState& state);
 // Everything after the frame: flush, read one key, apply it, let panels fall.
-GameState respond(Console& console, const GameState& state);
-GameState playTurn(Console& console, const GameState& state);
+GameState respond(Screen& screen, const GameState& state);
+GameState playTurn(Screen& screen, const GameState& state);
 
 // Never returns: it ends only by a Failure thrown from the console.
 [[noreturn]] void gameLoop(Console& console, GameState state);

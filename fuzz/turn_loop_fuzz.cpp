@@ -16,7 +16,7 @@
 #include "rules/failure.hpp"
 #include "rules/lift.hpp"
 #include "rules/runs.hpp"
-#include "tests/driver/recording_console.hpp"
+#include "recording_console.hpp"
 
 namespace {
 

@@ -2,7 +2,11 @@
 // commands.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,23 +15,52 @@ namespace tesmor {
 
 inline constexpr std::int64_t boardWidth = 6;
 inline constexpr std::int64_t boardHeight = 10;
+inline constexpr std::size_t columnCount = boardWidth;
+inline constexpr std::size_t cellsPerColumn = boardHeight;
 
 enum class Panel : std::uint8_t { PA, PB, PC, PD, PE };
 
-struct Null {
-  friend bool operator==(Null, Null) = default;
-};
+// The two ways of making a cell.
+struct Null {};
 struct Box {
   Panel panel;
-  friend bool operator==(Box, Box) = default;
 };
-// Equal when both are empty or both hold the same kind.
-using Cell = std::variant<Null, Box>;
 
+// One square of the board in one byte: empty, or holding one panel. Equal when
+// both are empty or both hold the same kind.
+class Cell {
+ public:
+  constexpr Cell() = default;
+  constexpr Cell(Null) noexcept {}
+  constexpr Cell(Box box) noexcept
+      : code_(static_cast<std::uint8_t>(static_cast<std::uint8_t>(box.panel) +
+                                        1)) {}
+
+  constexpr bool isNull() const noexcept { return code_ == 0; }
+  // The panel it holds; nothing for an empty cell.
+  constexpr std::optional<Panel> panel() const noexcept {
+    if (isNull()) return std::nullopt;
+    return static_cast<Panel>(code_ - 1);
+  }
+
+  // 0 for an empty cell, 1 + the panel's number otherwise: the index of a
+  // cell in a table of the six kinds of cell.
+  constexpr std::size_t number() const noexcept { return code_; }
+
+  friend constexpr bool operator==(Cell, Cell) = default;
+
+ private:
+  std::uint8_t code_ = 0;  // 0 empty, 1 + the panel's number otherwise
+};
+
+// A sequence of cells of any length: a line, or a column off the board.
+using Cells = std::vector<Cell>;
 // Bottom cell first.
-using Column = std::vector<Cell>;
-// Leftmost column first.
-using Board = std::vector<Column>;
+using Column = std::array<Cell, cellsPerColumn>;
+// Leftmost column first. Copied in a few instructions and compared whole.
+using Board = std::array<Column, columnCount>;
+// The cells at one height, leftmost first.
+using Row = std::array<Cell, columnCount>;
 
 struct Position {
   std::int64_t column;
@@ -59,14 +92,21 @@ enum class Cursor : std::uint8_t { CNone, CLeft, CRight };
 Panel toEnum(std::int64_t n);
 std::int64_t fromEnum(Panel panel);
 
+// Row h of the board; h must lie in 0..9.
+inline Row boardRow(const Board& board, std::size_t h) {
+  Row row;
+  for (std::size_t x = 0; x < columnCount; ++x) row[x] = board[x][h];
+  return row;
+}
 // Row h holds the cell at height h of every column that reaches it, left to
-// right; row 0 first.
-std::vector<std::vector<Cell>> boardRows(const Board& board);
+// right; row 0 first. Columns may differ in length.
+std::vector<Cells> boardRows(std::span<const std::span<const Cell>> columns);
+std::vector<Cells> boardRows(const Board& board);
 
 // Diagnostic text forms; precedence 11 or more encloses a Box in parentheses.
 std::string show(Panel panel, int precedence = 0);
-std::string show(const Cell& cell, int precedence = 0);
-std::string show(const std::vector<Panel>& panels);
-std::string show(const std::vector<Cell>& cells);
+std::string show(Cell cell, int precedence = 0);
+std::string show(std::span<const Panel> panels);
+std::string show(std::span<const Cell> cells);
 
 }  // namespace tesmor

@@ -1,6 +1,7 @@
 // Clamped cursor moves and the swap under the cursor.
 #include "rules/cursor.hpp"
 
+#include <cstddef>
 #include <utility>
 
 #include "rules/failure.hpp"
@@ -23,12 +24,7 @@ CursorPosition moveCursor(std::int64_t dx, std::int64_t dy, std::int64_t x,
 }
 
 Board swapCells(const Board& board, std::int64_t x, std::int64_t y) {
-  const auto fits = [&](std::int64_t column) {
-    return static_cast<std::size_t>(column) < board.size() &&
-           static_cast<std::size_t>(y) <
-               board[static_cast<std::size_t>(column)].size();
-  };
-  if (x < 0 || y < 0 || !fits(x) || !fits(x + 1)) {
+  if (x < 0 || x > cursorMaxX || y < 0 || y > cursorMaxY) {
     throw Failure("swapCells: no two cells at column " + std::to_string(x) +
                   ", row " + std::to_string(y));
   }

@@ -20,8 +20,8 @@ struct CursorPosition {
 // Clamps each coordinate on its own; never fails.
 CursorPosition moveCursor(std::int64_t dx, std::int64_t dy, std::int64_t x,
                           std::int64_t y);
-// Exchanges cells (x, y) and (x + 1, y). Throws Failure unless two columns
-// start at x and both reach height y.
+// Exchanges cells (x, y) and (x + 1, y). Throws Failure unless both lie on
+// the board.
 Board swapCells(const Board& board, std::int64_t x, std::int64_t y);
 
 }  // namespace tesmor

@@ -1,36 +1,71 @@
 // The fall step: each run of empty cells gives up one cell, the rest closes up.
 #include "rules/fall.hpp"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace tesmor {
 
-Column emptyCells(std::int64_t n) {
-  return Column(n >= 2 ? static_cast<std::size_t>(n) : 1, Null{});
-}
+namespace {
 
-Column fallGroups(const std::vector<Column>& groups, std::int64_t n) {
-  const auto height = static_cast<std::size_t>(n);
-  Column fallen;
-  fallen.reserve(height);
-  for (const Column& group : groups) {
-    const bool empty = std::holds_alternative<Null>(group.front());
-    auto end = empty ? group.end() - 1 : group.end();
-    for (auto cell = group.begin(); cell != end && fallen.size() < height;
-         ++cell) {
-      fallen.push_back(*cell);
+// Fills a fallen column from the bottom, cell by cell; whatever room is left
+// at the top stays empty.
+class FallenColumn {
+ public:
+  explicit FallenColumn(std::span<Cell> cells) : cells_(cells) {}
+
+  // Every group of empty cells gives up one of its cells (all of them are
+  // alike, so its last); panels are all kept. Cells past the top are cut.
+  void put(Cell cell, bool endsGroup) {
+    if (cell.isNull() && endsGroup) return;
+    if (filled_ < cells_.size()) cells_[filled_++] = cell;
+  }
+  void contribute(std::span<const Cell> group) {
+    for (std::size_t i = 0; i < group.size(); ++i) {
+      put(group[i], i + 1 == group.size());
     }
   }
-  fallen.resize(height, Null{});
+  void fillTop() {
+    std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(filled_),
+              cells_.end(), Cell{Null{}});
+  }
+
+ private:
+  std::span<Cell> cells_;
+  std::size_t filled_ = 0;
+};
+
+Cells cellsOfHeight(std::int64_t n) {
+  return Cells(n >= 1 ? static_cast<std::size_t>(n) : 0, Cell{Null{}});
+}
+
+}  // namespace
+
+Cells emptyCells(std::int64_t n) {
+  return Cells(n >= 2 ? static_cast<std::size_t>(n) : 1, Cell{Null{}});
+}
+
+Cells fallGroups(std::span<const Cells> groups, std::int64_t n) {
+  Cells fallen = cellsOfHeight(n);
+  FallenColumn column(fallen);
+  for (const Cells& group : groups) column.contribute(group);
+  column.fillTop();
   return fallen;
 }
 
-Column fallStep(std::int64_t n, const Column& column) {
-  if (n <= 0) return {};
-  std::vector<Column> groups;
-  for (const Cell& cell : column) {
-    if (groups.empty() || groups.back().front() != cell) groups.emplace_back();
-    groups.back().push_back(cell);
+void fallStep(std::span<const Cell> column, std::span<Cell> fallen) {
+  // The groups are the maximal runs of equal cells; each is read in place.
+  FallenColumn out(fallen);
+  for (std::size_t i = 0; i < column.size(); ++i) {
+    out.put(column[i], i + 1 == column.size() || column[i + 1] != column[i]);
   }
-  return fallGroups(groups, n);
+  out.fillTop();
+}
+
+Cells fallStep(std::int64_t n, std::span<const Cell> column) {
+  Cells fallen = cellsOfHeight(n);
+  fallStep(column, fallen);
+  return fallen;
 }
 
 }  // namespace tesmor

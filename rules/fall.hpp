@@ -2,17 +2,21 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "rules/cell.hpp"
 
 namespace tesmor {
 
 // n Null cells for n of 2 or more; exactly one for any n of 1 or less.
-Column emptyCells(std::int64_t n);
+Cells emptyCells(std::int64_t n);
 // `groups` are the maximal runs of equal cells, bottom first; n >= 1.
-Column fallGroups(const std::vector<Column>& groups, std::int64_t n);
+Cells fallGroups(std::span<const Cells> groups, std::int64_t n);
+// The step written into `fallen`, which takes its length from there: longer
+// than the column it is filled up with Null, shorter it is cut at the top.
+// Never allocates, so the board falls through this one as well.
+void fallStep(std::span<const Cell> column, std::span<Cell> fallen);
 // Exactly n cells for n >= 1; no cells for n <= 0.
-Column fallStep(std::int64_t n, const Column& column);
+Cells fallStep(std::int64_t n, std::span<const Cell> column);
 
 }  // namespace tesmor

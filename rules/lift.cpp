@@ -1,23 +1,23 @@
 // A lift: one new panel under every column, the top cell pushed off.
 #include "rules/lift.hpp"
 
+#include <algorithm>
+
 namespace tesmor {
 
 Lifted liftBoard(Generator generator, const Board& board) {
   Board lifted;
-  lifted.reserve(board.size());
-  for (const Column& column : board) {
+  for (std::size_t x = 0; x < columnCount; ++x) {
     const Draw draw = drawRange(0, 4, generator);
     generator = draw.next;
-    Column raised;
-    raised.reserve(column.size());
-    raised.push_back(Box{toEnum(draw.value)});
-    raised.insert(raised.end(), column.begin(), column.end() - 1);
-    lifted.push_back(std::move(raised));
+    lifted[x][0] = Box{toEnum(draw.value)};
+    std::copy(board[x].begin(), board[x].end() - 1, lifted[x].begin() + 1);
   }
-  return {std::move(lifted), generator};
+  return {lifted, generator};
 }
 
-bool topOccupied(const Column& column) { return column.back() != Cell{Null{}}; }
+bool topOccupied(std::span<const Cell> column) {
+  return column.back() != Cell{Null{}};
+}
 
 }  // namespace tesmor

@@ -1,6 +1,8 @@
 // Lifting a new random row in from below.
 #pragma once
 
+#include <span>
+
 #include "rules/cell.hpp"
 #include "rules/generator.hpp"
 
@@ -12,9 +14,8 @@ struct Lifted {
 };
 
 // One draw in 0..4 per column, leftmost first; each column drops its top cell.
-// Every column must hold at least one cell.
 Lifted liftBoard(Generator generator, const Board& board);
 // The column (at least one cell) holds a panel in its top cell.
-bool topOccupied(const Column& column);
+bool topOccupied(std::span<const Cell> column);
 
 }  // namespace tesmor

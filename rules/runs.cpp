@@ -7,7 +7,7 @@ namespace tesmor {
 
 namespace {
 
-constexpr std::int64_t minimumRun = 3;
+constexpr auto minimumRun = static_cast<std::int64_t>(minimumRunLength);
 
 // Wrapping signed arithmetic: the sums are defined modulo 2^64.
 std::int64_t wrapAdd(std::int64_t a, std::int64_t b) {
@@ -19,10 +19,35 @@ std::int64_t wrapMultiply(std::int64_t a, std::int64_t b) {
                                    static_cast<std::uint64_t>(b));
 }
 
-// A stretch of `length` equal cells like `cell` is a matched run.
-bool matches(const Cell& cell, std::size_t length) {
-  return std::holds_alternative<Box>(cell) &&
-         static_cast<std::int64_t>(length) >= minimumRun;
+// Calls found(position of the run's first cell, length, vertical) for every
+// matched run of the board: the columns left to right, each bottom up, then
+// the rows bottom up, each left to right.
+template <typename Found>
+void forEachBoardRun(const Board& board, Found found) {
+  for (std::size_t x = 0; x < columnCount; ++x) {
+    for (const Stretch run : matchedStretches(board[x])) {
+      found(x, run.start, run.length, true);
+    }
+  }
+  for (std::size_t h = 0; h < cellsPerColumn; ++h) {
+    const Row row = boardRow(board, h);
+    for (const Stretch run : matchedStretches(row)) {
+      found(run.start, h, run.length, false);
+    }
+  }
+}
+
+// Calls found(position) for every cell of every matched run, run by run in the
+// order above; a cell in two runs is found twice.
+template <typename Found>
+void forEachRunCell(const Board& board, Found found) {
+  forEachBoardRun(board, [&](std::size_t x, std::size_t h, std::size_t length,
+                             bool vertical) {
+    for (std::size_t i = 0; i < length; ++i) {
+      found(Position{static_cast<std::int64_t>(vertical ? x : x + i),
+                     static_cast<std::int64_t>(vertical ? h + i : h)});
+    }
+  });
 }
 
 }  // namespace
@@ -32,23 +57,16 @@ bool sameCell(const IndexedCell& a, const IndexedCell& b) {
 }
 
 bool isMatchRun(const Run& run) {
-  return matches(run.front().cell, run.size());
+  return formsRun(run.front().cell, run.size());
 }
 
 std::vector<Run> matchRuns(std::span<const Cell> line) {
   std::vector<Run> matched;
-  // Only the stretches that match are built as runs; the rest are skipped.
-  for (std::size_t start = 0, end = 0; start < line.size(); start = end) {
-    const IndexedCell first{static_cast<std::int64_t>(start), line[start]};
-    end = start + 1;
-    while (end < line.size() &&
-           sameCell(first, {static_cast<std::int64_t>(end), line[end]})) {
-      ++end;
-    }
-    if (!matches(first.cell, end - start)) continue;
+  for (const Stretch stretch : matchedStretches(line)) {
     Run run;
-    run.reserve(end - start);
-    for (std::size_t i = start; i < end; ++i) {
+    run.reserve(stretch.length);
+    for (std::size_t i = stretch.start; i < stretch.start + stretch.length;
+         ++i) {
       run.push_back({static_cast<std::int64_t>(i), line[i]});
     }
     matched.push_back(std::move(run));
@@ -69,24 +87,25 @@ std::int64_t runPoints(std::int64_t length) {
   return wrapAdd(wrapMultiply(2, wrapAdd(length, -minimumRun)), 1);
 }
 
-std::vector<std::int64_t> runLengths(const std::vector<Line>& lines) {
+std::vector<std::int64_t> runLengths(std::span<const Cells> lines) {
   std::vector<std::int64_t> lengths;
-  for (const Line& line : lines) {
-    for (const Run& run : matchRuns(line)) {
-      lengths.push_back(static_cast<std::int64_t>(run.size()));
+  for (const Cells& line : lines) {
+    for (const Stretch run : matchedStretches(line)) {
+      lengths.push_back(static_cast<std::int64_t>(run.length));
     }
   }
   return lengths;
 }
 
 std::int64_t boardScore(const Board& board) {
-  // A board is already its columns read bottom up.
-  std::vector<std::int64_t> lengths = runLengths(board);
-  std::vector<std::int64_t> rowLengths = runLengths(boardRows(board));
-  lengths.insert(lengths.end(), rowLengths.begin(), rowLengths.end());
+  std::int64_t count = 0;
   std::int64_t sum = 0;
-  for (std::int64_t length : lengths) sum = wrapAdd(sum, runPoints(length));
-  return wrapMultiply(static_cast<std::int64_t>(lengths.size()), sum);
+  forEachBoardRun(board, [&](std::size_t, std::size_t, std::size_t length,
+                             bool) {
+    ++count;
+    sum = wrapAdd(sum, runPoints(static_cast<std::int64_t>(length)));
+  });
+  return wrapMultiply(count, sum);
 }
 
 std::int64_t chainScore(std::int64_t pass, std::int64_t points) {
@@ -102,13 +121,15 @@ std::int64_t chainTotal(std::span<const std::int64_t> points) {
   return total;
 }
 
-std::vector<Position> rowMatchCells(const std::vector<Line>& rows,
+std::vector<Position> rowMatchCells(std::span<const Cells> rows,
                                     std::span<const std::int64_t> heights) {
   std::vector<Position> positions;
   const std::size_t count = std::min(rows.size(), heights.size());
   for (std::size_t i = 0; i < count; ++i) {
-    for (std::int64_t x : runIndices(matchRuns(rows[i]))) {
-      positions.push_back({x, heights[i]});
+    for (const Stretch run : matchedStretches(rows[i])) {
+      for (std::size_t x = run.start; x < run.start + run.length; ++x) {
+        positions.push_back({static_cast<std::int64_t>(x), heights[i]});
+      }
     }
   }
   return positions;
@@ -116,31 +137,29 @@ std::vector<Position> rowMatchCells(const std::vector<Line>& rows,
 
 std::vector<Position> columnMatchCells(const Board& board) {
   std::vector<Position> positions;
-  for (std::size_t i = 0; i < board.size(); ++i) {
-    for (std::int64_t h : runIndices(matchRuns(board[i]))) {
-      positions.push_back({static_cast<std::int64_t>(i), h});
-    }
-  }
-  const std::vector<Line> rows = boardRows(board);
-  std::vector<std::int64_t> heights(rows.size());
-  for (std::size_t h = 0; h < heights.size(); ++h) {
-    heights[h] = static_cast<std::int64_t>(h);
-  }
-  std::vector<Position> across = rowMatchCells(rows, heights);
-  positions.insert(positions.end(), across.begin(), across.end());
+  forEachRunCell(board, [&](Position p) { positions.push_back(p); });
   return positions;
 }
 
 std::int64_t passPoints(const Board& board) { return boardScore(board); }
 
 Board clearMatches(const Board& board, std::span<const Position> positions) {
+  CellSet listed;
+  for (const Position& p : positions) listed.add(p);
+  return clearCells(board, listed);
+}
+
+CellSet matchedCells(const Board& board) {
+  CellSet matched;
+  forEachRunCell(board, [&](Position p) { matched.add(p); });
+  return matched;
+}
+
+Board clearCells(const Board& board, CellSet cells) {
   Board cleared = board;
-  for (const Position& p : positions) {
-    if (p.column < 0 || p.height < 0) continue;
-    const auto column = static_cast<std::size_t>(p.column);
-    const auto height = static_cast<std::size_t>(p.height);
-    if (column < cleared.size() && height < cleared[column].size()) {
-      cleared[column][height] = Null{};
+  for (std::size_t x = 0; x < columnCount; ++x) {
+    for (std::size_t h = 0; h < cellsPerColumn; ++h) {
+      if (cells.contains(x, h)) cleared[x][h] = Null{};
     }
   }
   return cleared;

@@ -1,7 +1,9 @@
 // Runs of equal panels, the scores built on them, and the cells they cover.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -15,8 +17,81 @@ struct IndexedCell {
   friend bool operator==(const IndexedCell&, const IndexedCell&) = default;
 };
 using Run = std::vector<IndexedCell>;
-// A column read bottom up, or a row read left to right.
-using Line = std::vector<Cell>;
+
+// The fewest equal panels side by side that make a matched run.
+inline constexpr std::size_t minimumRunLength = 3;
+
+// A stretch of `length` equal cells like `first` is a matched run: the
+// kind of cell decides before the length does.
+inline bool formsRun(Cell first, std::size_t length) {
+  return !first.isNull() && length >= minimumRunLength;
+}
+
+// A matched run told by where it starts in its line and how many cells it has.
+struct Stretch {
+  std::size_t start;
+  std::size_t length;
+  friend bool operator==(const Stretch&, const Stretch&) = default;
+};
+
+// The matched runs of a line (a column read bottom up, or a row read left to
+// right) in line order, found as the loop reads them: nothing is copied, so
+// every rule below finds its runs through this one.
+class MatchedStretches {
+ public:
+  class iterator {
+   public:
+    using value_type = Stretch;
+    using difference_type = std::ptrdiff_t;
+
+    iterator() = default;
+    explicit iterator(std::span<const Cell> line) : line_(line) { find(0); }
+
+    Stretch operator*() const { return current_; }
+    iterator& operator++() {
+      find(current_.start + current_.length);
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator before = *this;
+      ++*this;
+      return before;
+    }
+    friend bool operator==(const iterator& it, std::default_sentinel_t) {
+      return it.current_.length == 0;
+    }
+
+   private:
+    // The first matched run that starts at `from` or later; none has length 0.
+    void find(std::size_t from) {
+      for (std::size_t start = from, end = from; start < line_.size();
+           start = end) {
+        end = start + 1;
+        while (end < line_.size() && line_[end] == line_[start]) ++end;
+        if (formsRun(line_[start], end - start)) {
+          current_ = {start, end - start};
+          return;
+        }
+      }
+      current_ = {line_.size(), 0};
+    }
+
+    std::span<const Cell> line_;
+    Stretch current_{0, 0};
+  };
+
+  explicit MatchedStretches(std::span<const Cell> line) : line_(line) {}
+
+  iterator begin() const { return iterator(line_); }
+  std::default_sentinel_t end() const { return {}; }
+
+ private:
+  std::span<const Cell> line_;
+};
+
+inline MatchedStretches matchedStretches(std::span<const Cell> line) {
+  return MatchedStretches(line);
+}
 
 // Compares the cells only; the indices play no part.
 bool sameCell(const IndexedCell& a, const IndexedCell& b);
@@ -26,7 +101,7 @@ bool isMatchRun(const Run& run);
 std::vector<Run> matchRuns(std::span<const Cell> line);
 std::vector<std::int64_t> runIndices(const std::vector<Run>& runs);
 std::int64_t runPoints(std::int64_t length);
-std::vector<std::int64_t> runLengths(const std::vector<Line>& lines);
+std::vector<std::int64_t> runLengths(std::span<const Cells> lines);
 // Number of matched runs times the sum of their points, columns and rows alike.
 std::int64_t boardScore(const Board& board);
 std::int64_t chainScore(std::int64_t pass, std::int64_t points);
@@ -35,7 +110,7 @@ std::int64_t chainTotal(std::span<const std::int64_t> points);
 
 // Positions (x, heights[i]) of the matched cells of each row, as far as both
 // sequences reach.
-std::vector<Position> rowMatchCells(const std::vector<Line>& rows,
+std::vector<Position> rowMatchCells(std::span<const Cells> rows,
                                     std::span<const std::int64_t> heights);
 // Vertical matched cells by column, then horizontal ones by row; a cell in
 // both kinds of run is listed twice.
@@ -43,5 +118,34 @@ std::vector<Position> columnMatchCells(const Board& board);
 std::int64_t passPoints(const Board& board);
 // Positions that name no cell match nothing.
 Board clearMatches(const Board& board, std::span<const Position> positions);
+
+// A set of the board's cells, one bit each.
+class CellSet {
+ public:
+  // Positions that name no cell of the board are left out.
+  void add(Position position) {
+    if (position.column >= 0 && position.column < boardWidth &&
+        position.height >= 0 && position.height < boardHeight) {
+      bits_ |= std::uint64_t{1} << bit(static_cast<std::size_t>(position.column),
+                                       static_cast<std::size_t>(position.height));
+    }
+  }
+  bool contains(std::size_t column, std::size_t height) const {
+    return (bits_ >> bit(column, height) & 1) != 0;
+  }
+  bool empty() const { return bits_ == 0; }
+
+ private:
+  static std::size_t bit(std::size_t column, std::size_t height) {
+    return column * cellsPerColumn + height;
+  }
+  static_assert(columnCount * cellsPerColumn <= 64);
+
+  std::uint64_t bits_ = 0;
+};
+
+// Every cell in a matched run, each once: what a chain pass empties.
+CellSet matchedCells(const Board& board);
+Board clearCells(const Board& board, CellSet cells);
 
 }  // namespace tesmor

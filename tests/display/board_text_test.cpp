@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/display/worked_board.hpp"
+#include "worked_board.hpp"
 
 namespace tesmor {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "display/board_text.hpp"
 #include "rules/failure.hpp"
-#include "tests/display/worked_board.hpp"
+#include "worked_board.hpp"
 
 namespace tesmor {
 namespace {

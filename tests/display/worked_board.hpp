@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/board_picture.hpp"
+#include "board_picture.hpp"
 
 namespace tesmor {
 

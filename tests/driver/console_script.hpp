@@ -14,7 +14,7 @@
 #include "display/board_text.hpp"
 #include "display/frame_text.hpp"
 #include "driver/start.hpp"
-#include "tests/driver/recording_console.hpp"
+#include "recording_console.hpp"
 
 namespace tesmor {
 

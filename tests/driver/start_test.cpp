@@ -9,7 +9,7 @@
 #include <string>
 
 #include "rules/failure.hpp"
-#include "tests/board_picture.hpp"
+#include "board_picture.hpp"
 
 namespace tesmor {
 namespace {

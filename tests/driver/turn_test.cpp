@@ -10,9 +10,9 @@
 
 #include "display/frame_text.hpp"
 #include "rules/failure.hpp"
-#include "tests/board_picture.hpp"
-#include "tests/driver/console_script.hpp"
-#include "tests/driver/recording_console.hpp"
+#include "board_picture.hpp"
+#include "console_script.hpp"
+#include "recording_console.hpp"
 
 namespace tesmor {
 namespace {

@@ -14,7 +14,7 @@
 #include "driver/start.hpp"
 #include "driver/turn.hpp"
 #include "rules/failure.hpp"
-#include "tests/driver/recording_console.hpp"
+#include "recording_console.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TESMOR_ASAN 1

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "rules/failure.hpp"
-#include "tests/rules/board_picture.hpp"
-#include "tests/rules/failure_text.hpp"
+#include "board_picture.hpp"
+#include "failure_text.hpp"
 
 namespace tesmor {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "rules/cell.hpp"
 #include "rules/failure.hpp"
-#include "tests/rules/board_picture.hpp"
+#include "board_picture.hpp"
 
 namespace tesmor {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "rules/cell.hpp"
-#include "tests/rules/board_picture.hpp"
-#include "tests/rules/failure_text.hpp"
+#include "board_picture.hpp"
+#include "failure_text.hpp"
 
 namespace tesmor {
 namespace {

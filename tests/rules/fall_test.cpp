@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "rules/cell.hpp"
-#include "tests/rules/board_picture.hpp"
+#include "board_picture.hpp"
 
 namespace tesmor {
 namespace {

@@ -10,7 +10,7 @@
 #include <ranges>
 #include <vector>
 
-#include "tests/rules/board_picture.hpp"
+#include "board_picture.hpp"
 
 namespace tesmor {
 namespace {

@@ -9,7 +9,7 @@
 #include "rules/cell.hpp"
 #include "rules/fall.hpp"
 #include "rules/generator.hpp"
-#include "tests/rules/board_picture.hpp"
+#include "board_picture.hpp"
 
 namespace tesmor {
 namespace {
