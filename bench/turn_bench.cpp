@@ -2,39 +2,40 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "display/frame_text.hpp"
 #include "driver/animation.hpp"
 #include "driver/keys.hpp"
 #include "driver/seed.hpp"
 #include "driver/start.hpp"
 #include "driver/turn.hpp"
+#include "board_picture.hpp"
 #include "rules/cell.hpp"
-#include "recording_console.hpp"
+#include "rules/runs.hpp"
 
 namespace {
 
 using namespace tesmor;
 
-// Columns spelled bottom cell first, 'A' to 'E' for PA to PE; the rest of
+// Columns spelled bottom cell first in the pictures' letters; the rest of
 // every column is empty.
 Board boardOf(const std::array<std::string_view, boardWidth>& columns) {
-  Board board;
-  for (const std::string_view letters : columns) {
-    Column column(boardHeight, Null{});
-    for (std::size_t h = 0; h < letters.size(); ++h) {
-      column[h] = Box{static_cast<Panel>(letters[h] - 'A')};
-    }
-    board.push_back(std::move(column));
+  Board board{};
+  for (std::size_t x = 0; x < columnCount; ++x) {
+    padColumn(cells(columns[x]), board[x]);
   }
   return board;
 }
 
-GameState withBoard(Board board, std::int64_t x = 0, std::int64_t y = 0) {
+GameState withBoard(const Board& board, std::int64_t x = 0,
+                    std::int64_t y = 0) {
   GameState state = startState(0);
-  state.board = std::move(board);
+  state.board = board;
   state.x = x;
   state.y = y;
   return state;
@@ -45,16 +46,35 @@ Board twoPassChain() { return boardOf({"BAAABB", "", "", "", "", ""}); }
 // Three passes, each run falling together only once the one inside it is gone.
 Board threePassChain() { return boardOf({"CBAAABBCC", "", "", "", "", ""}); }
 
+// Hands out one key for ever and keeps only a count, so that one console and
+// one screen serve every iteration, as they serve every turn of a game.
+class SameKeyConsole final : public Console {
+ public:
+  explicit SameKeyConsole(char32_t key) : key_(key) {}
+  void writeLine(std::string_view text) override {
+    benchmark::DoNotOptimize(text.data());
+    ++lines;
+  }
+  void flush() override {}
+  char32_t readKey() override { return key_; }
+  void pause(std::chrono::microseconds) override {}
+
+  std::size_t lines = 0;
+
+ private:
+  char32_t key_;
+};
+
 // One whole turn: the frame, the key, its command and the fall after it.
 void turn(benchmark::State& bench, const GameState& state, char32_t key) {
-  std::size_t lines = 0;
+  SameKeyConsole console(key);
+  Screen screen(console);
   for (auto _ : bench) {
-    RecordingConsole console(std::u32string(1, key), /*record=*/false);
-    GameState next = playTurn(console, state);
+    GameState next = playTurn(screen, state);
     benchmark::DoNotOptimize(next);
-    lines = console.lineCount();
   }
-  bench.counters["lines"] = static_cast<double>(lines);
+  bench.counters["lines"] = static_cast<double>(console.lines) /
+                            static_cast<double>(bench.iterations());
 }
 
 // The seed-0 board: settled, with runs already on it.
@@ -72,9 +92,10 @@ BENCHMARK_CAPTURE(turn, vanish_seed0, startState(0), U'k');
 
 void chain(benchmark::State& bench, const Board& board) {
   std::size_t passes = 0;
+  SameKeyConsole console(U'k');
+  Screen screen(console);
   for (auto _ : bench) {
-    RecordingConsole console(U"", /*record=*/false);
-    Chain result = resolveChain(console, boardHeight, board);
+    Chain result = resolveChain(screen, board);
     benchmark::DoNotOptimize(result);
     passes = result.points.size();
   }
@@ -84,6 +105,29 @@ void chain(benchmark::State& bench, const Board& board) {
 BENCHMARK_CAPTURE(chain, two_passes, twoPassChain());
 BENCHMARK_CAPTURE(chain, three_passes, threePassChain());
 BENCHMARK_CAPTURE(chain, seed0, initialBoard(0));
+
+// The questions every frame and every pass ask of a board.
+void baseScore(benchmark::State& bench, const Board& board) {
+  for (auto _ : bench) benchmark::DoNotOptimize(boardScore(board));
+}
+void runCells(benchmark::State& bench, const Board& board) {
+  for (auto _ : bench) benchmark::DoNotOptimize(matchedCells(board));
+}
+void fallOnce(benchmark::State& bench, const Board& board) {
+  for (auto _ : bench) benchmark::DoNotOptimize(boardStep(board));
+}
+void frameText(benchmark::State& bench, const Board& board) {
+  std::string line;
+  for (auto _ : bench) {
+    line.clear();
+    cursorBoardText(line, board, 2, 3);
+    benchmark::DoNotOptimize(line.data());
+  }
+}
+BENCHMARK_CAPTURE(baseScore, seed0, initialBoard(0));
+BENCHMARK_CAPTURE(runCells, seed0, initialBoard(0));
+BENCHMARK_CAPTURE(fallOnce, seed0, initialBoard(0));
+BENCHMARK_CAPTURE(frameText, seed0, initialBoard(0));
 
 std::string digits(std::int64_t count) {
   std::string text;

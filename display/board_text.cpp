@@ -8,31 +8,39 @@ namespace tesmor {
 
 namespace {
 
-constexpr std::size_t cellWidth = 3;
-
 // By cell number: empty, then PA to PE. The capital letter O, not the digit.
 constexpr std::array<char, 6> cellSymbols{'.', '@', '&', '#', 'O', 'v'};
 static_assert(cellSymbols.size() == Cell{Box{Panel::PE}}.number() + 1);
 
+// Writes the texts of `count` cells from `next` on and returns the end; the
+// string was grown once beforehand, so no character is appended on its own.
+template <typename CellAt>
+char* writeCells(char* next, std::size_t count, CellAt cellAt) {
+  for (std::size_t i = 0; i < count; ++i) {
+    next[0] = ' ';
+    next[1] = cellSymbols[cellAt(i).number()];
+    next[2] = ' ';
+    next += cellWidth;
+  }
+  return next;
+}
+
+// Room for `length` more characters at the end of `out`, to be written there.
+char* grow(std::string& out, std::size_t length) {
+  const std::size_t at = out.size();
+  out.resize(at + length);
+  return out.data() + at;
+}
+
 }  // namespace
 
-char cellSymbol(Cell cell) {
-  return cellSymbols[cell.number()];
-}
+char cellSymbol(Cell cell) { return cellSymbols[cell.number()]; }
 
 std::string cellText(Cell cell) { return {' ', cellSymbol(cell), ' '}; }
 
 void rowText(std::string& out, std::span<const Cell> row) {
-  // Grown once and then written in place, rather than a character at a time.
-  const std::size_t at = out.size();
-  out.resize(at + cellWidth * row.size());
-  char* next = out.data() + at;
-  for (const Cell cell : row) {
-    next[0] = ' ';
-    next[1] = cellSymbol(cell);
-    next[2] = ' ';
-    next += cellWidth;
-  }
+  writeCells(grow(out, cellWidth * row.size()), row.size(),
+             [&](std::size_t x) { return row[x]; });
 }
 
 std::string rowText(std::span<const Cell> row) {
@@ -42,9 +50,11 @@ std::string rowText(std::span<const Cell> row) {
 }
 
 void boardText(std::string& out, const Board& board) {
+  char* next = grow(out, boardTextLength);
   for (std::size_t h = cellsPerColumn; h-- > 0;) {
-    rowText(out, boardRow(board, h));
-    out += '\n';
+    next = writeCells(next, columnCount,
+                      [&](std::size_t x) { return board[x][h]; });
+    *next++ = '\n';
   }
 }
 

@@ -1,6 +1,7 @@
 // The plain text of cells, rows and boards: three characters a cell.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -10,6 +11,11 @@ namespace tesmor {
 
 // Each text comes in two forms: one appended to `out`, so that the game builds
 // every line in one reused buffer, and one that returns it.
+
+inline constexpr std::size_t cellWidth = 3;
+// Ten lines of six cells, each ended by a line feed.
+inline constexpr std::size_t boardLineLength = cellWidth * columnCount + 1;
+inline constexpr std::size_t boardTextLength = boardLineLength * cellsPerColumn;
 
 char cellSymbol(Cell cell);
 // A blank, the symbol, a blank.

@@ -11,6 +11,19 @@
 
 namespace tesmor {
 
+namespace {
+
+// The cursor takes over the blanks around and between the symbols of its two
+// cells, so every symbol keeps its column: " @  # " becomes "[@..#]".
+void drawCursor(char* leftCell) {
+  leftCell[0] = '[';
+  leftCell[2] = '.';
+  leftCell[3] = '.';
+  leftCell[5] = ']';
+}
+
+}  // namespace
+
 void cursorRowText(std::string& out, std::span<const Cell> beforeCursor,
                    std::span<const Cell> fromCursor) {
   if (fromCursor.size() < 2) {
@@ -18,14 +31,9 @@ void cursorRowText(std::string& out, std::span<const Cell> beforeCursor,
                   std::to_string(fromCursor.size()));
   }
   rowText(out, beforeCursor);
-  // The cursor takes over the blanks around and between its two symbols, so
-  // every symbol keeps its column.
-  out += '[';
-  out += cellSymbol(fromCursor[0]);
-  out += "..";
-  out += cellSymbol(fromCursor[1]);
-  out += ']';
-  rowText(out, fromCursor.subspan(2));
+  const std::size_t cursorAt = out.size();
+  rowText(out, fromCursor);
+  drawCursor(out.data() + cursorAt);
 }
 
 std::string cursorRowText(std::span<const Cell> beforeCursor,
@@ -50,17 +58,12 @@ void cursorBoardText(std::string& out, const Board& board, std::int64_t x,
                   " leaves the cursor fewer than two cells in a row of " +
                   std::to_string(boardWidth));
   }
-  for (std::size_t h = cellsPerColumn; h-- > 0;) {
-    const Row row = boardRow(board, h);
-    if (h == static_cast<std::size_t>(cursorY)) {
-      const auto split = static_cast<std::size_t>(cursorX);
-      cursorRowText(out, std::span(row).first(split),
-                    std::span(row).subspan(split));
-    } else {
-      rowText(out, row);
-    }
-    out += '\n';
-  }
+  const std::size_t at = out.size();
+  boardText(out, board);
+  // The top row is the first line.
+  const auto line = static_cast<std::size_t>(boardHeight - 1 - cursorY);
+  drawCursor(out.data() + at + line * boardLineLength +
+             cellWidth * static_cast<std::size_t>(cursorX));
 }
 
 std::string cursorBoardText(const Board& board, std::int64_t x,

@@ -33,24 +33,30 @@ class Cell {
   constexpr Cell() = default;
   constexpr Cell(Null) noexcept {}
   constexpr Cell(Box box) noexcept
-      : code_(static_cast<std::uint8_t>(static_cast<std::uint8_t>(box.panel) +
-                                        1)) {}
+      : code_(static_cast<Code>(static_cast<std::uint8_t>(box.panel) + 1)) {}
 
-  constexpr bool isNull() const noexcept { return code_ == 0; }
+  constexpr bool isNull() const noexcept { return code_ == Code::empty; }
   // The panel it holds; nothing for an empty cell.
   constexpr std::optional<Panel> panel() const noexcept {
     if (isNull()) return std::nullopt;
-    return static_cast<Panel>(code_ - 1);
+    return static_cast<Panel>(number() - 1);
   }
 
   // 0 for an empty cell, 1 + the panel's number otherwise: the index of a
   // cell in a table of the six kinds of cell.
-  constexpr std::size_t number() const noexcept { return code_; }
+  constexpr std::size_t number() const noexcept {
+    return static_cast<std::size_t>(code_);
+  }
 
   friend constexpr bool operator==(Cell, Cell) = default;
 
  private:
-  std::uint8_t code_ = 0;  // 0 empty, 1 + the panel's number otherwise
+  // An enumeration rather than a plain byte: the compiler may then assume
+  // that a cell written never changes a count or pointer it holds, which a
+  // byte type would allow.
+  enum class Code : std::uint8_t { empty };
+
+  Code code_ = Code::empty;  // 1 + the panel's number for a panel
 };
 
 // A sequence of cells of any length: a line, or a column off the board.

@@ -25,15 +25,14 @@ std::int64_t wrapMultiply(std::int64_t a, std::int64_t b) {
 template <typename Found>
 void forEachBoardRun(const Board& board, Found found) {
   for (std::size_t x = 0; x < columnCount; ++x) {
-    for (const Stretch run : matchedStretches(board[x])) {
+    forEachMatchedStretch(board[x], [&](Stretch run) {
       found(x, run.start, run.length, true);
-    }
+    });
   }
   for (std::size_t h = 0; h < cellsPerColumn; ++h) {
-    const Row row = boardRow(board, h);
-    for (const Stretch run : matchedStretches(row)) {
+    forEachMatchedStretch(boardRow(board, h), [&](Stretch run) {
       found(run.start, h, run.length, false);
-    }
+    });
   }
 }
 
@@ -62,7 +61,7 @@ bool isMatchRun(const Run& run) {
 
 std::vector<Run> matchRuns(std::span<const Cell> line) {
   std::vector<Run> matched;
-  for (const Stretch stretch : matchedStretches(line)) {
+  forEachMatchedStretch(line, [&](Stretch stretch) {
     Run run;
     run.reserve(stretch.length);
     for (std::size_t i = stretch.start; i < stretch.start + stretch.length;
@@ -70,7 +69,7 @@ std::vector<Run> matchRuns(std::span<const Cell> line) {
       run.push_back({static_cast<std::int64_t>(i), line[i]});
     }
     matched.push_back(std::move(run));
-  }
+  });
   return matched;
 }
 
@@ -90,9 +89,9 @@ std::int64_t runPoints(std::int64_t length) {
 std::vector<std::int64_t> runLengths(std::span<const Cells> lines) {
   std::vector<std::int64_t> lengths;
   for (const Cells& line : lines) {
-    for (const Stretch run : matchedStretches(line)) {
+    forEachMatchedStretch(line, [&](Stretch run) {
       lengths.push_back(static_cast<std::int64_t>(run.length));
-    }
+    });
   }
   return lengths;
 }
@@ -126,11 +125,11 @@ std::vector<Position> rowMatchCells(std::span<const Cells> rows,
   std::vector<Position> positions;
   const std::size_t count = std::min(rows.size(), heights.size());
   for (std::size_t i = 0; i < count; ++i) {
-    for (const Stretch run : matchedStretches(rows[i])) {
+    forEachMatchedStretch(rows[i], [&](Stretch run) {
       for (std::size_t x = run.start; x < run.start + run.length; ++x) {
         positions.push_back({static_cast<std::int64_t>(x), heights[i]});
       }
-    }
+    });
   }
   return positions;
 }

@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <span>
 #include <vector>
 
@@ -34,63 +33,16 @@ struct Stretch {
   friend bool operator==(const Stretch&, const Stretch&) = default;
 };
 
-// The matched runs of a line (a column read bottom up, or a row read left to
-// right) in line order, found as the loop reads them: nothing is copied, so
-// every rule below finds its runs through this one.
-class MatchedStretches {
- public:
-  class iterator {
-   public:
-    using value_type = Stretch;
-    using difference_type = std::ptrdiff_t;
-
-    iterator() = default;
-    explicit iterator(std::span<const Cell> line) : line_(line) { find(0); }
-
-    Stretch operator*() const { return current_; }
-    iterator& operator++() {
-      find(current_.start + current_.length);
-      return *this;
-    }
-    iterator operator++(int) {
-      iterator before = *this;
-      ++*this;
-      return before;
-    }
-    friend bool operator==(const iterator& it, std::default_sentinel_t) {
-      return it.current_.length == 0;
-    }
-
-   private:
-    // The first matched run that starts at `from` or later; none has length 0.
-    void find(std::size_t from) {
-      for (std::size_t start = from, end = from; start < line_.size();
-           start = end) {
-        end = start + 1;
-        while (end < line_.size() && line_[end] == line_[start]) ++end;
-        if (formsRun(line_[start], end - start)) {
-          current_ = {start, end - start};
-          return;
-        }
-      }
-      current_ = {line_.size(), 0};
-    }
-
-    std::span<const Cell> line_;
-    Stretch current_{0, 0};
-  };
-
-  explicit MatchedStretches(std::span<const Cell> line) : line_(line) {}
-
-  iterator begin() const { return iterator(line_); }
-  std::default_sentinel_t end() const { return {}; }
-
- private:
-  std::span<const Cell> line_;
-};
-
-inline MatchedStretches matchedStretches(std::span<const Cell> line) {
-  return MatchedStretches(line);
+// Calls found(Stretch) for each matched run of a line (a column read bottom
+// up, or a row read left to right), in line order. Nothing is copied, so every
+// rule below finds its runs through this one.
+template <typename Found>
+void forEachMatchedStretch(std::span<const Cell> line, Found found) {
+  for (std::size_t start = 0, end = 0; start < line.size(); start = end) {
+    end = start + 1;
+    while (end < line.size() && line[end] == line[start]) ++end;
+    if (formsRun(line[start], end - start)) found(Stretch{start, end - start});
+  }
 }
 
 // Compares the cells only; the indices play no part.
