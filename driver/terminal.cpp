@@ -21,8 +21,6 @@ struct TerminalState {
   termios atSuspend{};
   volatile sig_atomic_t saved = 0;
   volatile sig_atomic_t suspended = 0;
-  volatile sig_atomic_t writing = 0;
-  volatile sig_atomic_t interruptPending = 0;
 };
 TerminalState terminal;
 
@@ -38,6 +36,10 @@ void applySettings(const termios& settings) noexcept {
   sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
+// Reached wherever the game is, also in a write that waits for a reader who
+// has stopped reading. Ending there cuts no line that the system took whole,
+// since a signal reaches the game only between system calls: only a line
+// that the system was taking in parts, as room came, can end short.
 [[noreturn]] void endByInterrupt() noexcept {
   restoreTerminal();
   // The handler was reset on delivery, so this takes the default action.
@@ -49,13 +51,7 @@ void applySettings(const termios& settings) noexcept {
   _exit(130);
 }
 
-void onInterrupt(int) {
-  if (terminal.writing != 0) {
-    terminal.interruptPending = 1;
-    return;
-  }
-  endByInterrupt();
-}
+void onInterrupt(int) { endByInterrupt(); }
 
 void onBrokenPipe(int) {}
 
@@ -118,18 +114,6 @@ void setUpTerminal(int fd) {
 
 void restoreTerminal() noexcept {
   if (terminal.saved != 0) applySettings(terminal.original);
-}
-
-WriteGuard::WriteGuard() noexcept {
-  terminal.writing = 1;
-  std::atomic_signal_fence(std::memory_order_seq_cst);
-}
-
-WriteGuard::~WriteGuard() {
-  std::atomic_signal_fence(std::memory_order_seq_cst);
-  terminal.writing = 0;
-  std::atomic_signal_fence(std::memory_order_seq_cst);
-  if (terminal.interruptPending != 0) endByInterrupt();
 }
 
 }  // namespace tesmor

@@ -12,14 +12,4 @@ void setUpTerminal(int fd);
 // Puts the saved settings back; safe inside a signal handler.
 void restoreTerminal() noexcept;
 
-// Held around every write: an interrupt that arrives meanwhile lets the line
-// finish before the game ends by the signal.
-class WriteGuard {
- public:
-  WriteGuard() noexcept;
-  ~WriteGuard();
-  WriteGuard(const WriteGuard&) = delete;
-  WriteGuard& operator=(const WriteGuard&) = delete;
-};
-
 }  // namespace tesmor

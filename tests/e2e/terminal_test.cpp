@@ -16,6 +16,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -176,12 +178,20 @@ class Pty {
   std::string output_;
 };
 
+// What the game inherits besides the terminal and its arguments.
+struct Start {
+  // Its standard output in place of the terminal, when not negative.
+  int output = -1;
+};
+
 // The argument and environment vectors, built before fork so that the child
 // only has to exec.
 class Command {
  public:
-  explicit Command(const std::vector<std::string>& arguments)
-      : arguments_(arguments), environment_(environmentWithLocale("C.UTF-8")) {
+  explicit Command(const std::vector<std::string>& arguments, Start start = {})
+      : arguments_(arguments),
+        environment_(environmentWithLocale("C.UTF-8")),
+        start_(std::move(start)) {
     arguments_.insert(arguments_.begin(), "tesmor");
     for (std::string& argument : arguments_) argv_.push_back(argument.data());
     argv_.push_back(nullptr);
@@ -206,6 +216,9 @@ class Command {
     for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
       if (dup2(terminal, fd) < 0) _exit(126);
     }
+    if (start_.output >= 0 && dup2(start_.output, STDOUT_FILENO) < 0) {
+      _exit(126);
+    }
     execve(TESMOR_BINARY, argv_.data(), envp_.data());
     _exit(127);
   }
@@ -213,6 +226,7 @@ class Command {
  private:
   std::vector<std::string> arguments_;
   std::vector<std::string> environment_;
+  Start start_;
   std::vector<char*> argv_;
   std::vector<char*> envp_;
 };
@@ -247,8 +261,9 @@ std::string describeStatus(int status) {
 // itself the foreground, so that the interrupt key reaches it.
 class Game {
  public:
-  Game(Pty& pty, const std::vector<std::string>& arguments) : pty_(pty) {
-    const Command command(arguments);
+  Game(Pty& pty, const std::vector<std::string>& arguments, Start start = {})
+      : pty_(pty) {
+    const Command command(arguments, std::move(start));
     pid_ = fork();
     if (pid_ < 0) fail("fork");
     if (pid_ == 0) {
@@ -446,6 +461,55 @@ TEST(Terminal, EveryEndingLeavesTheOriginalSettings) {
   for (const Ending& ending : endings) {
     SCOPED_TRACE(ending.name);
     checkEnding(ending);
+  }
+}
+
+// The state letter of /proc/PID/stat: R running, S waiting, T stopped, ...
+char processState(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text;
+  std::getline(stat, text);
+  // The command name in parentheses may itself hold blanks and parentheses.
+  const std::size_t name = text.rfind(')');
+  return name == std::string::npos || name + 2 >= text.size() ? '?'
+                                                              : text[name + 2];
+}
+
+int bytesHeld(int pipe) {
+  int held = 0;
+  if (ioctl(pipe, FIONREAD, &held) != 0) fail("ioctl FIONREAD");
+  return held;
+}
+
+TEST(Terminal, TerminationEndsAGameBlockedOnAStalledReader) {
+  for (int signal : {SIGINT}) {
+    SCOPED_TRACE(strsignal(signal));
+    Pty pty;
+    Pipe output = makePipe();
+    // The smallest pipe there is, so that a few frames fill it.
+    const int capacity = fcntl(output.write.get(), F_SETPIPE_SZ, 1);
+    ASSERT_GT(capacity, 0) << std::strerror(errno);
+    Game game(pty, {"0"}, {.output = output.write.get()});
+    output.write.reset();
+    // Keys outside the table: a frame each and no pause, more of them than
+    // the pipe holds frames, so that the game never waits for a key.
+    pty.type(std::string(static_cast<std::size_t>(capacity / 64), 'x'));
+    // The pipe full and the game waiting: in a write nobody will take.
+    const Clock::time_point deadline = Clock::now() + patience;
+    while (bytesHeld(output.read.get()) < capacity - 256 ||
+           processState(game.pid()) != 'S') {
+      ASSERT_LT(Clock::now(), deadline) << "never blocked in a write";
+      pty.pump(-1, 1);
+    }
+
+    const Clock::time_point sent = Clock::now();
+    ASSERT_EQ(kill(game.pid(), signal), 0);
+    const std::optional<int> status = game.awaitEnd();
+    ASSERT_TRUE(status) << "still running";
+    EXPECT_LT(Clock::now() - sent, std::chrono::seconds(1));
+    EXPECT_EQ(describeStatus(*status),
+              "killed by signal " + std::to_string(signal));
+    EXPECT_EQ(settingsDifference(pty.original(), pty.settings()), "");
   }
 }
 
