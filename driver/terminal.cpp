@@ -12,6 +12,9 @@ namespace tesmor {
 
 namespace {
 
+// The signals that end the game the way the interrupt does.
+constexpr int terminationSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
 // Signal handlers can reach nothing else, so this is the one mutable state
 // outside the game's values. It is written before the handlers can need it.
 struct TerminalState {
@@ -36,27 +39,6 @@ void applySettings(const termios& settings) noexcept {
   sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
-// Reached wherever the game is, also in a write that waits for a reader who
-// has stopped reading. Ending there cuts no line that the system took whole,
-// since a signal reaches the game only between system calls: only a line
-// that the system was taking in parts, as room came, can end short.
-[[noreturn]] void endByInterrupt() noexcept {
-  restoreTerminal();
-  // The handler was reset on delivery, so this takes the default action.
-  raise(SIGINT);
-  sigset_t interrupt;
-  sigemptyset(&interrupt);
-  sigaddset(&interrupt, SIGINT);
-  sigprocmask(SIG_UNBLOCK, &interrupt, nullptr);
-  _exit(130);
-}
-
-void onInterrupt(int) { endByInterrupt(); }
-
-void onBrokenPipe(int) {}
-
-void onSuspend(int);
-
 void install(int signal, void (*handler)(int), int flags) {
   struct sigaction action {};
   action.sa_handler = handler;
@@ -64,6 +46,28 @@ void install(int signal, void (*handler)(int), int flags) {
   action.sa_flags = flags;
   sigaction(signal, &action, nullptr);
 }
+
+// Reached wherever the game is, also in a write that waits for a reader who
+// has stopped reading. Ending there cuts no line that the system took whole,
+// since a signal reaches the game only between system calls: only a line
+// that the system was taking in parts, as room came, can end short.
+[[noreturn]] void endBySignal(int signal) noexcept {
+  // From here on a second termination signal ends the process at once.
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (int each : terminationSignals) {
+    install(each, SIG_DFL, 0);
+    sigaddset(&ending, each);
+  }
+  sigprocmask(SIG_UNBLOCK, &ending, nullptr);
+  restoreTerminal();
+  raise(signal);
+  _exit(128 + signal);
+}
+
+void onTermination(int signal) { endBySignal(signal); }
+
+void onBrokenPipe(int) {}
 
 void onSuspend(int) {
   const int savedErrno = errno;
@@ -91,8 +95,14 @@ void onContinue(int) {
 }  // namespace
 
 void installSignalHandlers() {
-  // A second interrupt during the clean-up ends the process at once.
-  install(SIGINT, onInterrupt, SA_RESETHAND | SA_NODEFER);
+  // One ending at a time: the clean-up is not entered twice.
+  struct sigaction termination {};
+  termination.sa_handler = onTermination;
+  sigemptyset(&termination.sa_mask);
+  for (int signal : terminationSignals) sigaddset(&termination.sa_mask, signal);
+  for (int signal : terminationSignals) {
+    sigaction(signal, &termination, nullptr);
+  }
   install(SIGPIPE, onBrokenPipe, SA_RESTART);
   install(SIGTSTP, onSuspend, SA_RESTART);
   install(SIGCONT, onContinue, SA_RESTART);

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -200,7 +201,7 @@ class Command {
   }
 
   // In a forked child: the terminal on 0, 1 and 2, the signals as a fresh
-  // process has them, and the game.
+  // process has them, no core files, and the game.
   [[noreturn]] void exec(int terminal) const {
     sigset_t none;
     sigemptyset(&none);
@@ -209,10 +210,12 @@ class Command {
     byDefault.sa_handler = SIG_DFL;
     sigemptyset(&byDefault.sa_mask);
     // A test run in the background may have the interrupt ignored.
-    for (int signal : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGCONT,
-                       SIGPIPE, SIGHUP}) {
+    for (int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN,
+                       SIGTTOU, SIGCONT, SIGPIPE}) {
       sigaction(signal, &byDefault, nullptr);
     }
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
     for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
       if (dup2(terminal, fd) < 0) _exit(126);
     }
@@ -385,13 +388,14 @@ TEST(Terminal, KeysTypedBeforeTheGameStartsAreAllPlayedInOrder) {
 // Where the game is when it is made to end.
 enum class Stage { Starting, AwaitingKey, InChainPause };
 // What ends it.
-enum class Cause { Itself, UndecodableKey, InterruptKey, InterruptSignal };
+enum class Cause { Itself, UndecodableKey, InterruptKey, Signal };
 
 struct Ending {
   const char* name;
   const char* seed;  // none: no argument at all
   Stage stage;
   Cause cause;
+  int signal = 0;  // the one sent, for Cause::Signal
 };
 
 void checkEnding(const Ending& ending) {
@@ -416,24 +420,26 @@ void checkEnding(const Ending& ending) {
     case Cause::InterruptKey:
       pty.type("\x03");
       break;
-    case Cause::InterruptSignal:
-      kill(game.pid(), SIGINT);
+    case Cause::Signal:
+      kill(game.pid(), ending.signal);
       break;
   }
 
   const std::optional<int> status = game.awaitEnd();
   ASSERT_TRUE(status) << "still running:\n" << pty.output();
-  const bool interrupted = ending.cause == Cause::InterruptKey ||
-                           ending.cause == Cause::InterruptSignal;
+  const int killer = ending.cause == Cause::InterruptKey ? SIGINT
+                     : ending.cause == Cause::Signal     ? ending.signal
+                                                         : 0;
   EXPECT_EQ(describeStatus(*status),
-            interrupted ? "killed by signal " + std::to_string(SIGINT)
+            killer != 0 ? "killed by signal " + std::to_string(killer)
                         : "exit status 1")
       << pty.output();
-  if (interrupted) {
-    // At once: nothing after the interrupt but its echo.
+  if (killer != 0) {
+    // At once and silently: nothing after the signal but the key's echo.
     std::string after = pty.output().substr(before);
     std::erase(after, '\n');
-    EXPECT_TRUE(after.empty() || after == "^C") << after;
+    const std::string echo = ending.cause == Cause::InterruptKey ? "^C" : "";
+    EXPECT_TRUE(after.empty() || after == echo) << after;
   }
   EXPECT_EQ(settingsDifference(pty.original(), pty.settings()), "");
 }
@@ -451,12 +457,26 @@ TEST(Terminal, EveryEndingLeavesTheOriginalSettings) {
       {"interrupt key awaiting a key", "0", Stage::AwaitingKey,
        Cause::InterruptKey},
       {"interrupt signal awaiting a key", "0", Stage::AwaitingKey,
-       Cause::InterruptSignal},
+       Cause::Signal, SIGINT},
       // A pause that goes on would end the game only after it.
       {"interrupt key in a chain pause", "0", Stage::InChainPause,
        Cause::InterruptKey},
       {"interrupt signal in a chain pause", "0", Stage::InChainPause,
-       Cause::InterruptSignal},
+       Cause::Signal, SIGINT},
+      // Left at their default, these end the game with line editing off;
+      // ending by an exit status or by another signal would hide from the
+      // parent what stopped the game.
+      {"termination awaiting a key", "0", Stage::AwaitingKey, Cause::Signal,
+       SIGTERM},
+      {"termination in a chain pause", "0", Stage::InChainPause, Cause::Signal,
+       SIGTERM},
+      {"hang-up awaiting a key", "0", Stage::AwaitingKey, Cause::Signal,
+       SIGHUP},
+      {"hang-up in a chain pause", "0", Stage::InChainPause, Cause::Signal,
+       SIGHUP},
+      {"quit awaiting a key", "0", Stage::AwaitingKey, Cause::Signal, SIGQUIT},
+      {"quit in a chain pause", "0", Stage::InChainPause, Cause::Signal,
+       SIGQUIT},
   };
   for (const Ending& ending : endings) {
     SCOPED_TRACE(ending.name);
@@ -482,7 +502,7 @@ int bytesHeld(int pipe) {
 }
 
 TEST(Terminal, TerminationEndsAGameBlockedOnAStalledReader) {
-  for (int signal : {SIGINT}) {
+  for (int signal : {SIGINT, SIGTERM}) {
     SCOPED_TRACE(strsignal(signal));
     Pty pty;
     Pipe output = makePipe();
