@@ -22,6 +22,9 @@ struct TerminalState {
   termios original{};
   termios game{};
   termios atSuspend{};
+  // The termination signals that the game handles; the others it was started
+  // with ignored, and they stay so to the end.
+  sigset_t caught{};
   volatile sig_atomic_t saved = 0;
   volatile sig_atomic_t suspended = 0;
 };
@@ -47,6 +50,12 @@ void install(int signal, void (*handler)(int), int flags) {
   sigaction(signal, &action, nullptr);
 }
 
+bool ignoredByParent(int signal) {
+  struct sigaction inherited {};
+  return sigaction(signal, nullptr, &inherited) == 0 &&
+         inherited.sa_handler == SIG_IGN;
+}
+
 // Reached wherever the game is, also in a write that waits for a reader who
 // has stopped reading. Ending there cuts no line that the system took whole,
 // since a signal reaches the game only between system calls: only a line
@@ -56,8 +65,10 @@ void install(int signal, void (*handler)(int), int flags) {
   sigset_t ending;
   sigemptyset(&ending);
   for (int each : terminationSignals) {
-    install(each, SIG_DFL, 0);
-    sigaddset(&ending, each);
+    if (sigismember(&terminal.caught, each) == 1) {
+      install(each, SIG_DFL, 0);
+      sigaddset(&ending, each);
+    }
   }
   sigprocmask(SIG_UNBLOCK, &ending, nullptr);
   restoreTerminal();
@@ -100,11 +111,15 @@ void installSignalHandlers() {
   termination.sa_handler = onTermination;
   sigemptyset(&termination.sa_mask);
   for (int signal : terminationSignals) sigaddset(&termination.sa_mask, signal);
+  sigemptyset(&terminal.caught);
   for (int signal : terminationSignals) {
+    if (ignoredByParent(signal)) continue;
+    sigaddset(&terminal.caught, signal);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
     sigaction(signal, &termination, nullptr);
   }
   install(SIGPIPE, onBrokenPipe, SA_RESTART);
-  install(SIGTSTP, onSuspend, SA_RESTART);
+  if (!ignoredByParent(SIGTSTP)) install(SIGTSTP, onSuspend, SA_RESTART);
   install(SIGCONT, onContinue, SA_RESTART);
 }
 

@@ -4,9 +4,9 @@
 namespace tesmor {
 
 // Catches the interrupt, termination, broken-pipe, suspend and continue
-// signals. A termination signal ends the game wherever it is, also inside a
-// write that waits for its reader: with the saved settings back, by that
-// signal.
+// signals, leaving alone those that the game was started with ignored. A
+// termination signal ends the game wherever it is, also inside a write that
+// waits for its reader: with the saved settings back, by that signal.
 void installSignalHandlers();
 // On a terminal: saves its settings, then turns off line editing alone (one
 // key per read, no time-out), keeping echo, the signal keys and any input

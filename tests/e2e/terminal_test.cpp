@@ -181,6 +181,8 @@ class Pty {
 
 // What the game inherits besides the terminal and its arguments.
 struct Start {
+  // Signals it starts with ignored, as under nohup or a trap.
+  std::vector<int> ignored;
   // Its standard output in place of the terminal, when not negative.
   int output = -1;
 };
@@ -201,18 +203,21 @@ class Command {
   }
 
   // In a forked child: the terminal on 0, 1 and 2, the signals as a fresh
-  // process has them, no core files, and the game.
+  // process has them but for those to be ignored, no core files, and the
+  // game.
   [[noreturn]] void exec(int terminal) const {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    struct sigaction byDefault {};
-    byDefault.sa_handler = SIG_DFL;
-    sigemptyset(&byDefault.sa_mask);
     // A test run in the background may have the interrupt ignored.
     for (int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN,
                        SIGTTOU, SIGCONT, SIGPIPE}) {
-      sigaction(signal, &byDefault, nullptr);
+      const bool ignored =
+          std::ranges::find(start_.ignored, signal) != start_.ignored.end();
+      struct sigaction action {};
+      action.sa_handler = ignored ? SIG_IGN : SIG_DFL;
+      sigemptyset(&action.sa_mask);
+      sigaction(signal, &action, nullptr);
     }
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
@@ -484,6 +489,19 @@ TEST(Terminal, EveryEndingLeavesTheOriginalSettings) {
   }
 }
 
+TEST(Terminal, SignalsIgnoredAtStartStayIgnored) {
+  Pty pty;
+  Game game(pty, {"0"}, {.ignored = {SIGINT, SIGTERM}});
+  ASSERT_TRUE(pty.readUntil(hasFrames(1))) << pty.output();
+  ASSERT_EQ(kill(game.pid(), SIGINT), 0);
+  ASSERT_EQ(kill(game.pid(), SIGTERM), 0);
+  // Both are delivered before the key arrives: a game that caught either
+  // would end before it could play the key.
+  pty.type("w");
+  ASSERT_TRUE(pty.readUntil(hasFrames(2))) << pty.output();
+  EXPECT_EQ(frameCursors(pty.output()).back(), (Cursor{0, 1}));
+}
+
 // The state letter of /proc/PID/stat: R running, S waiting, T stopped, ...
 char processState(pid_t pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -509,7 +527,7 @@ TEST(Terminal, TerminationEndsAGameBlockedOnAStalledReader) {
     // The smallest pipe there is, so that a few frames fill it.
     const int capacity = fcntl(output.write.get(), F_SETPIPE_SZ, 1);
     ASSERT_GT(capacity, 0) << std::strerror(errno);
-    Game game(pty, {"0"}, {.output = output.write.get()});
+    Game game(pty, {"0"}, {.ignored = {}, .output = output.write.get()});
     output.write.reset();
     // Keys outside the table: a frame each and no pause, more of them than
     // the pipe holds frames, so that the game never waits for a key.
