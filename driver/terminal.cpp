@@ -20,12 +20,12 @@ constexpr int terminationSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 struct TerminalState {
   int fd = -1;
   termios original{};
-  termios game{};
   termios atSuspend{};
   // The termination signals that the game handles; the others it was started
   // with ignored, and they stay so to the end.
   sigset_t caught{};
   volatile sig_atomic_t saved = 0;
+  // From a suspend of the game until it is continued in the foreground.
   volatile sig_atomic_t suspended = 0;
 };
 TerminalState terminal;
@@ -95,10 +95,14 @@ void onSuspend(int) {
   errno = savedErrno;
 }
 
+// Continued in the background, the terminal belongs to someone else: the
+// game's next read stops it again, and the continue that brings it to the
+// foreground puts its settings back.
 void onContinue(int) {
   const int savedErrno = errno;
-  if (terminal.saved != 0) {
-    applySettings(terminal.suspended != 0 ? terminal.atSuspend : terminal.game);
+  if (terminal.suspended != 0 && tcgetpgrp(terminal.fd) == getpgrp()) {
+    applySettings(terminal.atSuspend);
+    terminal.suspended = 0;
   }
   errno = savedErrno;
 }
@@ -131,10 +135,9 @@ void setUpTerminal(int fd) {
   settings.c_lflag &= ~static_cast<tcflag_t>(ICANON);
   settings.c_cc[VMIN] = 1;
   settings.c_cc[VTIME] = 0;
-  terminal.game = settings;
   std::atomic_signal_fence(std::memory_order_seq_cst);
   terminal.saved = 1;
-  applySettings(terminal.game);
+  applySettings(settings);
 }
 
 void restoreTerminal() noexcept {

@@ -1,5 +1,5 @@
 // The game on a pseudo-terminal: its input mode, type-ahead, the settings every
-// ending leaves behind, and suspending it under job control.
+// ending leaves behind, inherited signals, and suspending it under job control.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -502,6 +502,22 @@ TEST(Terminal, SignalsIgnoredAtStartStayIgnored) {
   EXPECT_EQ(frameCursors(pty.output()).back(), (Cursor{0, 1}));
 }
 
+TEST(Terminal, ContinueWithoutSuspendLeavesTheSettingsAlone) {
+  Pty pty;
+  Game game(pty, {"0"});
+  ASSERT_TRUE(pty.readUntil(hasFrames(1))) << pty.output();
+  // Someone else's change, one that does not stand in the way of play.
+  termios changed = pty.settings();
+  changed.c_cc[VERASE] = changed.c_cc[VERASE] == '\b' ? '\x7f' : '\b';
+  ASSERT_EQ(tcsetattr(pty.slave(), TCSANOW, &changed), 0);
+  ASSERT_EQ(kill(game.pid(), SIGCONT), 0);
+  // Handled before the key can be read; re-applying the game's own settings
+  // would undo the change.
+  pty.type("w");
+  ASSERT_TRUE(pty.readUntil(hasFrames(2))) << pty.output();
+  EXPECT_EQ(settingsDifference(changed, pty.settings()), "");
+}
+
 // The state letter of /proc/PID/stat: R running, S waiting, T stopped, ...
 char processState(pid_t pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -555,8 +571,10 @@ TEST(Terminal, TerminationEndsAGameBlockedOnAStalledReader) {
 // interactive shell does: the kernel drops the suspend key's stop for a job
 // without such a parent. It reports to the test, a byte at a time:
 // the game's pid first, 'S' once the game has stopped and the shell has taken
-// the terminal back in line mode, 'C' once it has continued the game in the
-// foreground; anything else is a failure.
+// the terminal back in line mode; then for each order, 'B' once it has
+// continued the game in the background ('b') and the game has stopped again
+// at its read, 'C' once it has continued the game in the foreground ('c');
+// anything else is a failure.
 class Shell {
  public:
   Shell(Pty& pty, const std::vector<std::string>& arguments) : pty_(pty) {
@@ -652,12 +670,23 @@ class Shell {
     if (tcsetattr(terminal, TCSANOW, &lineMode) != 0) end('T');
     say('S');
 
-    char order = 0;
-    if (::read(orders, &order, 1) != 1) end('O');
-    if (tcsetpgrp(terminal, game) != 0 || kill(-game, SIGCONT) != 0) end('F');
-    say('C');
     // Until the test is done, or gone.
-    [[maybe_unused]] const ssize_t ignored = ::read(orders, &order, 1);
+    char order = 0;
+    while (::read(orders, &order, 1) == 1) {
+      if (order == 'b') {
+        if (kill(-game, SIGCONT) != 0) end('F');
+        if (waitpid(game, &status, WUNTRACED) != game || !WIFSTOPPED(status) ||
+            WSTOPSIG(status) != SIGTTIN) {
+          end('X');
+        }
+        say('B');
+      } else {
+        if (tcsetpgrp(terminal, game) != 0 || kill(-game, SIGCONT) != 0) {
+          end('F');
+        }
+        say('C');
+      }
+    }
     finish(report, game, 'E');
   }
 
@@ -682,6 +711,29 @@ TEST(Terminal, SuspendedAndContinuedGameKeepsLineEditingOff) {
   shell.order('c');
   ASSERT_EQ(shell.awaitReport(), 'C');
   // In line mode the key would wait for a line feed and no frame would come.
+  pty.type("w");
+  ASSERT_TRUE(pty.readUntil(hasFrames(2))) << pty.output();
+  EXPECT_EQ(frameCursors(pty.output()).back(), (Cursor{0, 1}));
+  EXPECT_EQ(settingsDifference(gameSettings(pty.original()), pty.settings()),
+            "");
+}
+
+TEST(Terminal, GameContinuedInTheBackgroundLeavesTheTerminalToTheShell) {
+  Pty pty;
+  Shell shell(pty, {"0"});
+  ASSERT_TRUE(shell.started());
+  ASSERT_TRUE(pty.readUntil(hasFrames(1))) << pty.output();
+
+  pty.type("\x1a");
+  ASSERT_EQ(shell.awaitReport(), 'S') << pty.output();
+  const termios shells = pty.settings();
+  shell.order('b');
+  ASSERT_EQ(shell.awaitReport(), 'B') << pty.output();
+  // The continue has been handled: the game has read since.
+  EXPECT_EQ(settingsDifference(shells, pty.settings()), "");
+
+  shell.order('c');
+  ASSERT_EQ(shell.awaitReport(), 'C');
   pty.type("w");
   ASSERT_TRUE(pty.readUntil(hasFrames(2))) << pty.output();
   EXPECT_EQ(frameCursors(pty.output()).back(), (Cursor{0, 1}));
