@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "driver/terminal.hpp"
 #include "rules/failure.hpp"
 
 namespace tesmor {
@@ -26,7 +25,6 @@ void awaitReady(int fd, short events) {
 void PosixConsole::writeLine(std::string_view text) {
   line_.assign(text);
   line_ += '\n';
-  WriteGuard guard;
   std::size_t done = 0;
   while (done < line_.size()) {
     const ssize_t written =

@@ -12,17 +12,21 @@ namespace tesmor {
 
 namespace {
 
+// The signals that end the game the way the interrupt does.
+constexpr int terminationSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
 // Signal handlers can reach nothing else, so this is the one mutable state
 // outside the game's values. It is written before the handlers can need it.
 struct TerminalState {
   int fd = -1;
   termios original{};
-  termios game{};
   termios atSuspend{};
+  // The termination signals that the game handles; the others it was started
+  // with ignored, and they stay so to the end.
+  sigset_t caught{};
   volatile sig_atomic_t saved = 0;
+  // From a suspend of the game until it is continued in the foreground.
   volatile sig_atomic_t suspended = 0;
-  volatile sig_atomic_t writing = 0;
-  volatile sig_atomic_t interruptPending = 0;
 };
 TerminalState terminal;
 
@@ -38,29 +42,6 @@ void applySettings(const termios& settings) noexcept {
   sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
-[[noreturn]] void endByInterrupt() noexcept {
-  restoreTerminal();
-  // The handler was reset on delivery, so this takes the default action.
-  raise(SIGINT);
-  sigset_t interrupt;
-  sigemptyset(&interrupt);
-  sigaddset(&interrupt, SIGINT);
-  sigprocmask(SIG_UNBLOCK, &interrupt, nullptr);
-  _exit(130);
-}
-
-void onInterrupt(int) {
-  if (terminal.writing != 0) {
-    terminal.interruptPending = 1;
-    return;
-  }
-  endByInterrupt();
-}
-
-void onBrokenPipe(int) {}
-
-void onSuspend(int);
-
 void install(int signal, void (*handler)(int), int flags) {
   struct sigaction action {};
   action.sa_handler = handler;
@@ -68,6 +49,36 @@ void install(int signal, void (*handler)(int), int flags) {
   action.sa_flags = flags;
   sigaction(signal, &action, nullptr);
 }
+
+bool ignoredByParent(int signal) {
+  struct sigaction inherited {};
+  return sigaction(signal, nullptr, &inherited) == 0 &&
+         inherited.sa_handler == SIG_IGN;
+}
+
+// Reached wherever the game is, also in a write that waits for a reader who
+// has stopped reading. Ending there cuts no line that the system took whole,
+// since a signal reaches the game only between system calls: only a line
+// that the system was taking in parts, as room came, can end short.
+[[noreturn]] void endBySignal(int signal) noexcept {
+  // From here on a second termination signal ends the process at once.
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (int each : terminationSignals) {
+    if (sigismember(&terminal.caught, each) == 1) {
+      install(each, SIG_DFL, 0);
+      sigaddset(&ending, each);
+    }
+  }
+  sigprocmask(SIG_UNBLOCK, &ending, nullptr);
+  restoreTerminal();
+  raise(signal);
+  _exit(128 + signal);
+}
+
+void onTermination(int signal) { endBySignal(signal); }
+
+void onBrokenPipe(int) {}
 
 void onSuspend(int) {
   const int savedErrno = errno;
@@ -84,10 +95,14 @@ void onSuspend(int) {
   errno = savedErrno;
 }
 
+// Continued in the background, the terminal belongs to someone else: the
+// game's next read stops it again, and the continue that brings it to the
+// foreground puts its settings back.
 void onContinue(int) {
   const int savedErrno = errno;
-  if (terminal.saved != 0) {
-    applySettings(terminal.suspended != 0 ? terminal.atSuspend : terminal.game);
+  if (terminal.suspended != 0 && tcgetpgrp(terminal.fd) == getpgrp()) {
+    applySettings(terminal.atSuspend);
+    terminal.suspended = 0;
   }
   errno = savedErrno;
 }
@@ -95,10 +110,20 @@ void onContinue(int) {
 }  // namespace
 
 void installSignalHandlers() {
-  // A second interrupt during the clean-up ends the process at once.
-  install(SIGINT, onInterrupt, SA_RESETHAND | SA_NODEFER);
+  // One ending at a time: the clean-up is not entered twice.
+  struct sigaction termination {};
+  termination.sa_handler = onTermination;
+  sigemptyset(&termination.sa_mask);
+  for (int signal : terminationSignals) sigaddset(&termination.sa_mask, signal);
+  sigemptyset(&terminal.caught);
+  for (int signal : terminationSignals) {
+    if (ignoredByParent(signal)) continue;
+    sigaddset(&terminal.caught, signal);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    sigaction(signal, &termination, nullptr);
+  }
   install(SIGPIPE, onBrokenPipe, SA_RESTART);
-  install(SIGTSTP, onSuspend, SA_RESTART);
+  if (!ignoredByParent(SIGTSTP)) install(SIGTSTP, onSuspend, SA_RESTART);
   install(SIGCONT, onContinue, SA_RESTART);
 }
 
@@ -110,26 +135,13 @@ void setUpTerminal(int fd) {
   settings.c_lflag &= ~static_cast<tcflag_t>(ICANON);
   settings.c_cc[VMIN] = 1;
   settings.c_cc[VTIME] = 0;
-  terminal.game = settings;
   std::atomic_signal_fence(std::memory_order_seq_cst);
   terminal.saved = 1;
-  applySettings(terminal.game);
+  applySettings(settings);
 }
 
 void restoreTerminal() noexcept {
   if (terminal.saved != 0) applySettings(terminal.original);
-}
-
-WriteGuard::WriteGuard() noexcept {
-  terminal.writing = 1;
-  std::atomic_signal_fence(std::memory_order_seq_cst);
-}
-
-WriteGuard::~WriteGuard() {
-  std::atomic_signal_fence(std::memory_order_seq_cst);
-  terminal.writing = 0;
-  std::atomic_signal_fence(std::memory_order_seq_cst);
-  if (terminal.interruptPending != 0) endByInterrupt();
 }
 
 }  // namespace tesmor

@@ -3,7 +3,10 @@
 
 namespace tesmor {
 
-// Installs the interrupt, broken-pipe, suspend and continue handlers.
+// Catches the interrupt, termination, broken-pipe, suspend and continue
+// signals, leaving alone those that the game was started with ignored. A
+// termination signal ends the game wherever it is, also inside a write that
+// waits for its reader: with the saved settings back, by that signal.
 void installSignalHandlers();
 // On a terminal: saves its settings, then turns off line editing alone (one
 // key per read, no time-out), keeping echo, the signal keys and any input
@@ -11,15 +14,5 @@ void installSignalHandlers();
 void setUpTerminal(int fd);
 // Puts the saved settings back; safe inside a signal handler.
 void restoreTerminal() noexcept;
-
-// Held around every write: an interrupt that arrives meanwhile lets the line
-// finish before the game ends by the signal.
-class WriteGuard {
- public:
-  WriteGuard() noexcept;
-  ~WriteGuard();
-  WriteGuard(const WriteGuard&) = delete;
-  WriteGuard& operator=(const WriteGuard&) = delete;
-};
 
 }  // namespace tesmor

@@ -1,5 +1,5 @@
 // The game on a pseudo-terminal: its input mode, type-ahead, the settings every
-// ending leaves behind, and suspending it under job control.
+// ending leaves behind, inherited signals, and suspending it under job control.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -16,6 +17,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -176,12 +179,22 @@ class Pty {
   std::string output_;
 };
 
+// What the game inherits besides the terminal and its arguments.
+struct Start {
+  // Signals it starts with ignored, as under nohup or a trap.
+  std::vector<int> ignored;
+  // Its standard output in place of the terminal, when not negative.
+  int output = -1;
+};
+
 // The argument and environment vectors, built before fork so that the child
 // only has to exec.
 class Command {
  public:
-  explicit Command(const std::vector<std::string>& arguments)
-      : arguments_(arguments), environment_(environmentWithLocale("C.UTF-8")) {
+  explicit Command(const std::vector<std::string>& arguments, Start start = {})
+      : arguments_(arguments),
+        environment_(environmentWithLocale("C.UTF-8")),
+        start_(std::move(start)) {
     arguments_.insert(arguments_.begin(), "tesmor");
     for (std::string& argument : arguments_) argv_.push_back(argument.data());
     argv_.push_back(nullptr);
@@ -190,21 +203,29 @@ class Command {
   }
 
   // In a forked child: the terminal on 0, 1 and 2, the signals as a fresh
-  // process has them, and the game.
+  // process has them but for those to be ignored, no core files, and the
+  // game.
   [[noreturn]] void exec(int terminal) const {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    struct sigaction byDefault {};
-    byDefault.sa_handler = SIG_DFL;
-    sigemptyset(&byDefault.sa_mask);
     // A test run in the background may have the interrupt ignored.
-    for (int signal : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGCONT,
-                       SIGPIPE, SIGHUP}) {
-      sigaction(signal, &byDefault, nullptr);
+    for (int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN,
+                       SIGTTOU, SIGCONT, SIGPIPE}) {
+      const bool ignored =
+          std::ranges::find(start_.ignored, signal) != start_.ignored.end();
+      struct sigaction action {};
+      action.sa_handler = ignored ? SIG_IGN : SIG_DFL;
+      sigemptyset(&action.sa_mask);
+      sigaction(signal, &action, nullptr);
     }
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
     for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
       if (dup2(terminal, fd) < 0) _exit(126);
+    }
+    if (start_.output >= 0 && dup2(start_.output, STDOUT_FILENO) < 0) {
+      _exit(126);
     }
     execve(TESMOR_BINARY, argv_.data(), envp_.data());
     _exit(127);
@@ -213,6 +234,7 @@ class Command {
  private:
   std::vector<std::string> arguments_;
   std::vector<std::string> environment_;
+  Start start_;
   std::vector<char*> argv_;
   std::vector<char*> envp_;
 };
@@ -247,8 +269,9 @@ std::string describeStatus(int status) {
 // itself the foreground, so that the interrupt key reaches it.
 class Game {
  public:
-  Game(Pty& pty, const std::vector<std::string>& arguments) : pty_(pty) {
-    const Command command(arguments);
+  Game(Pty& pty, const std::vector<std::string>& arguments, Start start = {})
+      : pty_(pty) {
+    const Command command(arguments, std::move(start));
     pid_ = fork();
     if (pid_ < 0) fail("fork");
     if (pid_ == 0) {
@@ -370,13 +393,14 @@ TEST(Terminal, KeysTypedBeforeTheGameStartsAreAllPlayedInOrder) {
 // Where the game is when it is made to end.
 enum class Stage { Starting, AwaitingKey, InChainPause };
 // What ends it.
-enum class Cause { Itself, UndecodableKey, InterruptKey, InterruptSignal };
+enum class Cause { Itself, UndecodableKey, InterruptKey, Signal };
 
 struct Ending {
   const char* name;
   const char* seed;  // none: no argument at all
   Stage stage;
   Cause cause;
+  int signal = 0;  // the one sent, for Cause::Signal
 };
 
 void checkEnding(const Ending& ending) {
@@ -401,24 +425,26 @@ void checkEnding(const Ending& ending) {
     case Cause::InterruptKey:
       pty.type("\x03");
       break;
-    case Cause::InterruptSignal:
-      kill(game.pid(), SIGINT);
+    case Cause::Signal:
+      kill(game.pid(), ending.signal);
       break;
   }
 
   const std::optional<int> status = game.awaitEnd();
   ASSERT_TRUE(status) << "still running:\n" << pty.output();
-  const bool interrupted = ending.cause == Cause::InterruptKey ||
-                           ending.cause == Cause::InterruptSignal;
+  const int killer = ending.cause == Cause::InterruptKey ? SIGINT
+                     : ending.cause == Cause::Signal     ? ending.signal
+                                                         : 0;
   EXPECT_EQ(describeStatus(*status),
-            interrupted ? "killed by signal " + std::to_string(SIGINT)
+            killer != 0 ? "killed by signal " + std::to_string(killer)
                         : "exit status 1")
       << pty.output();
-  if (interrupted) {
-    // At once: nothing after the interrupt but its echo.
+  if (killer != 0) {
+    // At once and silently: nothing after the signal but the key's echo.
     std::string after = pty.output().substr(before);
     std::erase(after, '\n');
-    EXPECT_TRUE(after.empty() || after == "^C") << after;
+    const std::string echo = ending.cause == Cause::InterruptKey ? "^C" : "";
+    EXPECT_TRUE(after.empty() || after == echo) << after;
   }
   EXPECT_EQ(settingsDifference(pty.original(), pty.settings()), "");
 }
@@ -436,12 +462,26 @@ TEST(Terminal, EveryEndingLeavesTheOriginalSettings) {
       {"interrupt key awaiting a key", "0", Stage::AwaitingKey,
        Cause::InterruptKey},
       {"interrupt signal awaiting a key", "0", Stage::AwaitingKey,
-       Cause::InterruptSignal},
+       Cause::Signal, SIGINT},
       // A pause that goes on would end the game only after it.
       {"interrupt key in a chain pause", "0", Stage::InChainPause,
        Cause::InterruptKey},
       {"interrupt signal in a chain pause", "0", Stage::InChainPause,
-       Cause::InterruptSignal},
+       Cause::Signal, SIGINT},
+      // Left at their default, these end the game with line editing off;
+      // ending by an exit status or by another signal would hide from the
+      // parent what stopped the game.
+      {"termination awaiting a key", "0", Stage::AwaitingKey, Cause::Signal,
+       SIGTERM},
+      {"termination in a chain pause", "0", Stage::InChainPause, Cause::Signal,
+       SIGTERM},
+      {"hang-up awaiting a key", "0", Stage::AwaitingKey, Cause::Signal,
+       SIGHUP},
+      {"hang-up in a chain pause", "0", Stage::InChainPause, Cause::Signal,
+       SIGHUP},
+      {"quit awaiting a key", "0", Stage::AwaitingKey, Cause::Signal, SIGQUIT},
+      {"quit in a chain pause", "0", Stage::InChainPause, Cause::Signal,
+       SIGQUIT},
   };
   for (const Ending& ending : endings) {
     SCOPED_TRACE(ending.name);
@@ -449,12 +489,92 @@ TEST(Terminal, EveryEndingLeavesTheOriginalSettings) {
   }
 }
 
+TEST(Terminal, SignalsIgnoredAtStartStayIgnored) {
+  Pty pty;
+  Game game(pty, {"0"}, {.ignored = {SIGINT, SIGTERM}});
+  ASSERT_TRUE(pty.readUntil(hasFrames(1))) << pty.output();
+  ASSERT_EQ(kill(game.pid(), SIGINT), 0);
+  ASSERT_EQ(kill(game.pid(), SIGTERM), 0);
+  // Both are delivered before the key arrives: a game that caught either
+  // would end before it could play the key.
+  pty.type("w");
+  ASSERT_TRUE(pty.readUntil(hasFrames(2))) << pty.output();
+  EXPECT_EQ(frameCursors(pty.output()).back(), (Cursor{0, 1}));
+}
+
+TEST(Terminal, ContinueWithoutSuspendLeavesTheSettingsAlone) {
+  Pty pty;
+  Game game(pty, {"0"});
+  ASSERT_TRUE(pty.readUntil(hasFrames(1))) << pty.output();
+  // Someone else's change, one that does not stand in the way of play.
+  termios changed = pty.settings();
+  changed.c_cc[VERASE] = changed.c_cc[VERASE] == '\b' ? '\x7f' : '\b';
+  ASSERT_EQ(tcsetattr(pty.slave(), TCSANOW, &changed), 0);
+  ASSERT_EQ(kill(game.pid(), SIGCONT), 0);
+  // Handled before the key can be read; re-applying the game's own settings
+  // would undo the change.
+  pty.type("w");
+  ASSERT_TRUE(pty.readUntil(hasFrames(2))) << pty.output();
+  EXPECT_EQ(settingsDifference(changed, pty.settings()), "");
+}
+
+// The state letter of /proc/PID/stat: R running, S waiting, T stopped, ...
+char processState(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text;
+  std::getline(stat, text);
+  // The command name in parentheses may itself hold blanks and parentheses.
+  const std::size_t name = text.rfind(')');
+  return name == std::string::npos || name + 2 >= text.size() ? '?'
+                                                              : text[name + 2];
+}
+
+int bytesHeld(int pipe) {
+  int held = 0;
+  if (ioctl(pipe, FIONREAD, &held) != 0) fail("ioctl FIONREAD");
+  return held;
+}
+
+TEST(Terminal, TerminationEndsAGameBlockedOnAStalledReader) {
+  for (int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(strsignal(signal));
+    Pty pty;
+    Pipe output = makePipe();
+    // The smallest pipe there is, so that a few frames fill it.
+    const int capacity = fcntl(output.write.get(), F_SETPIPE_SZ, 1);
+    ASSERT_GT(capacity, 0) << std::strerror(errno);
+    Game game(pty, {"0"}, {.ignored = {}, .output = output.write.get()});
+    output.write.reset();
+    // Keys outside the table: a frame each and no pause, more of them than
+    // the pipe holds frames, so that the game never waits for a key.
+    pty.type(std::string(static_cast<std::size_t>(capacity / 64), 'x'));
+    // The pipe full and the game waiting: in a write nobody will take.
+    const Clock::time_point deadline = Clock::now() + patience;
+    while (bytesHeld(output.read.get()) < capacity - 256 ||
+           processState(game.pid()) != 'S') {
+      ASSERT_LT(Clock::now(), deadline) << "never blocked in a write";
+      pty.pump(-1, 1);
+    }
+
+    const Clock::time_point sent = Clock::now();
+    ASSERT_EQ(kill(game.pid(), signal), 0);
+    const std::optional<int> status = game.awaitEnd();
+    ASSERT_TRUE(status) << "still running";
+    EXPECT_LT(Clock::now() - sent, std::chrono::seconds(1));
+    EXPECT_EQ(describeStatus(*status),
+              "killed by signal " + std::to_string(signal));
+    EXPECT_EQ(settingsDifference(pty.original(), pty.settings()), "");
+  }
+}
+
 // A session leader that runs the game as its foreground job, the way an
 // interactive shell does: the kernel drops the suspend key's stop for a job
 // without such a parent. It reports to the test, a byte at a time:
 // the game's pid first, 'S' once the game has stopped and the shell has taken
-// the terminal back in line mode, 'C' once it has continued the game in the
-// foreground; anything else is a failure.
+// the terminal back in line mode; then for each order, 'B' once it has
+// continued the game in the background ('b') and the game has stopped again
+// at its read, 'C' once it has continued the game in the foreground ('c');
+// anything else is a failure.
 class Shell {
  public:
   Shell(Pty& pty, const std::vector<std::string>& arguments) : pty_(pty) {
@@ -550,12 +670,23 @@ class Shell {
     if (tcsetattr(terminal, TCSANOW, &lineMode) != 0) end('T');
     say('S');
 
-    char order = 0;
-    if (::read(orders, &order, 1) != 1) end('O');
-    if (tcsetpgrp(terminal, game) != 0 || kill(-game, SIGCONT) != 0) end('F');
-    say('C');
     // Until the test is done, or gone.
-    [[maybe_unused]] const ssize_t ignored = ::read(orders, &order, 1);
+    char order = 0;
+    while (::read(orders, &order, 1) == 1) {
+      if (order == 'b') {
+        if (kill(-game, SIGCONT) != 0) end('F');
+        if (waitpid(game, &status, WUNTRACED) != game || !WIFSTOPPED(status) ||
+            WSTOPSIG(status) != SIGTTIN) {
+          end('X');
+        }
+        say('B');
+      } else {
+        if (tcsetpgrp(terminal, game) != 0 || kill(-game, SIGCONT) != 0) {
+          end('F');
+        }
+        say('C');
+      }
+    }
     finish(report, game, 'E');
   }
 
@@ -580,6 +711,29 @@ TEST(Terminal, SuspendedAndContinuedGameKeepsLineEditingOff) {
   shell.order('c');
   ASSERT_EQ(shell.awaitReport(), 'C');
   // In line mode the key would wait for a line feed and no frame would come.
+  pty.type("w");
+  ASSERT_TRUE(pty.readUntil(hasFrames(2))) << pty.output();
+  EXPECT_EQ(frameCursors(pty.output()).back(), (Cursor{0, 1}));
+  EXPECT_EQ(settingsDifference(gameSettings(pty.original()), pty.settings()),
+            "");
+}
+
+TEST(Terminal, GameContinuedInTheBackgroundLeavesTheTerminalToTheShell) {
+  Pty pty;
+  Shell shell(pty, {"0"});
+  ASSERT_TRUE(shell.started());
+  ASSERT_TRUE(pty.readUntil(hasFrames(1))) << pty.output();
+
+  pty.type("\x1a");
+  ASSERT_EQ(shell.awaitReport(), 'S') << pty.output();
+  const termios shells = pty.settings();
+  shell.order('b');
+  ASSERT_EQ(shell.awaitReport(), 'B') << pty.output();
+  // The continue has been handled: the game has read since.
+  EXPECT_EQ(settingsDifference(shells, pty.settings()), "");
+
+  shell.order('c');
+  ASSERT_EQ(shell.awaitReport(), 'C');
   pty.type("w");
   ASSERT_TRUE(pty.readUntil(hasFrames(2))) << pty.output();
   EXPECT_EQ(frameCursors(pty.output()).back(), (Cursor{0, 1}));
