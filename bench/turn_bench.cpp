@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "board_picture.hpp"
 #include "display/frame_text.hpp"
 #include "driver/animation.hpp"
 #include "driver/keys.hpp"
 #include "driver/seed.hpp"
 #include "driver/start.hpp"
 #include "driver/turn.hpp"
-#include "board_picture.hpp"
 #include "rules/cell.hpp"
 #include "rules/runs.hpp"
 

@@ -32,8 +32,7 @@ std::size_t nextConversion(std::string_view format) {
 void TemplateFiller::take(char kind) {
   const std::size_t at = nextConversion(rest_);
   if (at == std::string_view::npos) {
-    throw Failure(std::string("fillTemplate: no conversion left for %") +
-                  kind);
+    throw Failure(std::string("fillTemplate: no conversion left for %") + kind);
   }
   if (rest_[at + 1] != kind) {
     throw Failure(std::string("fillTemplate: %") + rest_[at + 1] +

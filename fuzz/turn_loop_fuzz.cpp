@@ -12,11 +12,11 @@
 #include "driver/keys.hpp"
 #include "driver/start.hpp"
 #include "driver/turn.hpp"
+#include "recording_console.hpp"
 #include "rules/cursor.hpp"
 #include "rules/failure.hpp"
 #include "rules/lift.hpp"
 #include "rules/runs.hpp"
-#include "recording_console.hpp"
 
 namespace {
 
@@ -30,11 +30,7 @@ void check(bool holds) {
 void checkState(const GameState& state) {
   check(state.x >= 0 && state.x <= cursorMaxX);
   check(state.y >= 0 && state.y <= cursorMaxY);
-  check(static_cast<std::int64_t>(state.board.size()) == boardWidth);
-  for (const Column& column : state.board) {
-    check(static_cast<std::int64_t>(column.size()) == boardHeight);
-  }
-  check(boardStep(boardHeight, state.board) == state.board);
+  check(boardStep(state.board) == state.board);
 }
 
 bool anyTopOccupied(const Board& board) {
@@ -66,7 +62,9 @@ void checkTurn(char32_t key, const GameState& before, const GameState& after) {
           check(sameGenerator && sameCursor && after.score == before.score);
         } else if constexpr (std::is_same_v<C, Vanish>) {
           check(sameGenerator && sameCursor);
+          // Nothing left to match, by either way of asking.
           check(columnMatchCells(after.board).empty());
+          check(matchedCells(after.board).empty());
         } else {
           check(sameCursor && after.score == before.score);
           // A refused lift changes nothing; an accepted one always draws.
@@ -94,19 +92,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   }
 
   RecordingConsole console(keys, /*record=*/false);
+  Screen screen(console);
   GameState state = startState(seed);
   checkState(state);
   for (const char32_t key : keys) {
-    GameState next = playTurn(console, state);
+    const GameState next = playTurn(screen, state);
     checkState(next);
     checkTurn(key, state, next);
-    state = std::move(next);
+    state = next;
   }
   check(console.keysLeft() == 0);
 
   // Only the end of the keys may stop the game, and only at the next read.
   try {
-    playTurn(console, state);
+    playTurn(screen, state);
     check(false);
   } catch (const Failure& failure) {
     check(std::string_view(failure.what()) == endOfInputMessage);

@@ -25,9 +25,8 @@ std::int64_t wrapMultiply(std::int64_t a, std::int64_t b) {
 template <typename Found>
 void forEachBoardRun(const Board& board, Found found) {
   for (std::size_t x = 0; x < columnCount; ++x) {
-    forEachMatchedStretch(board[x], [&](Stretch run) {
-      found(x, run.start, run.length, true);
-    });
+    forEachMatchedStretch(
+        board[x], [&](Stretch run) { found(x, run.start, run.length, true); });
   }
   for (std::size_t h = 0; h < cellsPerColumn; ++h) {
     forEachMatchedStretch(boardRow(board, h), [&](Stretch run) {
@@ -99,11 +98,11 @@ std::vector<std::int64_t> runLengths(std::span<const Cells> lines) {
 std::int64_t boardScore(const Board& board) {
   std::int64_t count = 0;
   std::int64_t sum = 0;
-  forEachBoardRun(board, [&](std::size_t, std::size_t, std::size_t length,
-                             bool) {
-    ++count;
-    sum = wrapAdd(sum, runPoints(static_cast<std::int64_t>(length)));
-  });
+  forEachBoardRun(
+      board, [&](std::size_t, std::size_t, std::size_t length, bool) {
+        ++count;
+        sum = wrapAdd(sum, runPoints(static_cast<std::int64_t>(length)));
+      });
   return wrapMultiply(count, sum);
 }
 

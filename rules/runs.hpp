@@ -78,8 +78,9 @@ class CellSet {
   void add(Position position) {
     if (position.column >= 0 && position.column < boardWidth &&
         position.height >= 0 && position.height < boardHeight) {
-      bits_ |= std::uint64_t{1} << bit(static_cast<std::size_t>(position.column),
-                                       static_cast<std::size_t>(position.height));
+      bits_ |= std::uint64_t{1}
+               << bit(static_cast<std::size_t>(position.column),
+                      static_cast<std::size_t>(position.height));
     }
   }
   bool contains(std::size_t column, std::size_t height) const {

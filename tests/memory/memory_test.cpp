@@ -1,20 +1,39 @@
-// Peak memory stays flat however long a game runs.
+// Peak memory stays flat however long a game runs, and a turn allocates
+// nothing once the game runs.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "driver/keys.hpp"
+#include "driver/screen.hpp"
 #include "driver/start.hpp"
 #include "driver/turn.hpp"
-#include "rules/failure.hpp"
 #include "recording_console.hpp"
+#include "rules/failure.hpp"
+
+// Every allocation of this program is counted, so that a test can tell how
+// many a stretch of play made.
+namespace {
+std::atomic<std::size_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TESMOR_ASAN 1
@@ -80,13 +99,14 @@ TEST(LongGame, KeyCycleKeepsPlayingEveryKindOfTurn) {
   constexpr std::size_t counted = 10'000;
   const std::u32string gameKeys = keys(warmUp + counted);
   RecordingConsole console(gameKeys, /*record=*/false);
+  Screen screen(console);
   GameState state = startState(0);
   int acceptedLifts = 0, refusedLifts = 0, scoringVanishes = 0,
       swapsThatFell = 0, blockedMoves = 0, otherKeys = 0;
   for (std::size_t turn = 0; turn < warmUp + counted; ++turn) {
     const char32_t key = gameKeys[turn];
     const std::chrono::microseconds pausedBefore = console.totalPause();
-    GameState next = playTurn(console, state);
+    GameState next = playTurn(screen, state);
     if (turn >= warmUp) {
       const std::optional<Command> command = commandForKey(key);
       if (!command) {
@@ -101,7 +121,7 @@ TEST(LongGame, KeyCycleKeepsPlayingEveryKindOfTurn) {
         blockedMoves += next.x == state.x && next.y == state.y;
       }
     }
-    state = std::move(next);
+    state = next;
   }
   EXPECT_GT(acceptedLifts, 0);
   EXPECT_GT(refusedLifts, 0);
@@ -109,6 +129,23 @@ TEST(LongGame, KeyCycleKeepsPlayingEveryKindOfTurn) {
   EXPECT_GT(swapsThatFell, 0);
   EXPECT_GT(blockedMoves, 0);
   EXPECT_GT(otherKeys, 0);
+}
+
+// Every kind of turn, chains and lifts included, runs on storage made before
+// the first key: the board is a value, and every line is built in one buffer.
+TEST(LongGame, TurnsAllocateNothing) {
+  constexpr std::size_t turns = 20'000;
+  const std::u32string gameKeys = keys(turns);
+  RecordingConsole console(gameKeys, /*record=*/false);
+  Screen screen(console);
+  GameState state = startState(0);
+  const std::size_t before = allocations.load();
+  for (std::size_t turn = 0; turn < turns; ++turn) {
+    state = playTurn(screen, state);
+  }
+  const std::size_t made = allocations.load() - before;
+  EXPECT_EQ(made, 0u) << made << " allocations in " << turns << " turns";
+  EXPECT_GT(state.score, 0);
 }
 
 TEST(LongGame, PeakMemoryDoesNotGrowWithTheNumberOfTurns) {
