@@ -29,9 +29,9 @@ void forEachBoardRun(const Board& board, Found found) {
         board[x], [&](Stretch run) { found(x, run.start, run.length, true); });
   }
   for (std::size_t h = 0; h < cellsPerColumn; ++h) {
-    forEachMatchedStretch(boardRow(board, h), [&](Stretch run) {
-      found(run.start, h, run.length, false);
-    });
+    forEachMatchedStretch(
+        columnCount, [&](std::size_t x) { return board[x][h]; },
+        [&](Stretch run) { found(run.start, h, run.length, false); });
   }
 }
 

@@ -34,15 +34,23 @@ struct Stretch {
 };
 
 // Calls found(Stretch) for each matched run of a line (a column read bottom
-// up, or a row read left to right), in line order. Nothing is copied, so every
-// rule below finds its runs through this one.
+// up, or a row read left to right), in line order; cellAt(i) is the line's
+// cell i, so that a row is read across the columns where it stands. Nothing is
+// copied, and every rule below finds its runs through this one.
+template <typename CellAt, typename Found>
+void forEachMatchedStretch(std::size_t length, CellAt cellAt, Found found) {
+  for (std::size_t start = 0, end = 0; start < length; start = end) {
+    const Cell first = cellAt(start);
+    end = start + 1;
+    while (end < length && cellAt(end) == first) ++end;
+    if (formsRun(first, end - start)) found(Stretch{start, end - start});
+  }
+}
+
 template <typename Found>
 void forEachMatchedStretch(std::span<const Cell> line, Found found) {
-  for (std::size_t start = 0, end = 0; start < line.size(); start = end) {
-    end = start + 1;
-    while (end < line.size() && line[end] == line[start]) ++end;
-    if (formsRun(line[start], end - start)) found(Stretch{start, end - start});
-  }
+  forEachMatchedStretch(
+      line.size(), [&](std::size_t i) { return line[i]; }, found);
 }
 
 // Compares the cells only; the indices play no part.
