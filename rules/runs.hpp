@@ -91,6 +91,7 @@ class CellSet {
                       static_cast<std::size_t>(position.height));
     }
   }
+  // The column lies in 0..5 and the height in 0..9.
   bool contains(std::size_t column, std::size_t height) const {
     return (bits_ >> bit(column, height) & 1) != 0;
   }

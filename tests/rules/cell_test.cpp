@@ -3,14 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "rules/failure.hpp"
 #include "board_picture.hpp"
 #include "failure_text.hpp"
+#include "rules/failure.hpp"
 
 namespace tesmor {
 namespace {
@@ -41,18 +43,24 @@ TEST(CellEquality, ComparesAlternativeThenPanelKind) {
 }
 
 TEST(ColumnEquality, NeedsSameLengthAndEveryCell) {
-  const Column full = cells("ABCDEABCDE");
-  const Column withoutTop = cells("ABCDEABCD");
+  // Every column has the board's height, so a lost top cell shows as an
+  // empty one.
+  static_assert(std::tuple_size_v<Column> == cellsPerColumn);
+  const Column full = columnOf("ABCDEABCDE");
+  const Column withoutTop = columnOf("ABCDEABCD");
   // A shared prefix is not enough: the fall test would miss a lost cell.
   EXPECT_NE(full, withoutTop);
   EXPECT_NE(withoutTop, full);
-  EXPECT_EQ(cells(".........."), cells(".........."));
-  EXPECT_EQ(Column{}, Column{});
+  EXPECT_EQ(columnOf(".........."), columnOf(".........."));
+  // A column made without cells holds empty ones.
+  EXPECT_EQ(Column{}, columnOf(".........."));
   // One differing cell in the middle must be seen.
-  EXPECT_NE(full, cells("ABCDDABCDE"));
+  EXPECT_NE(full, columnOf("ABCDDABCDE"));
 }
 
 TEST(BoardEquality, NeedsEveryColumnEqual) {
+  // Every board has six columns; a board of another shape is another type.
+  static_assert(std::tuple_size_v<Board> == columnCount);
   const Board before = board({
       "A.....",
       "AB....",
@@ -65,10 +73,10 @@ TEST(BoardEquality, NeedsEveryColumnEqual) {
   Board changed = before;
   changed[5][9] = Box{Panel::PE};
   EXPECT_NE(before, changed);
-  // A board with a column fewer is another board.
-  Board narrower = before;
-  narrower.pop_back();
-  EXPECT_NE(before, narrower);
+  // So does one in the first column, at the bottom.
+  changed = before;
+  changed[0][0] = Box{Panel::PB};
+  EXPECT_NE(before, changed);
 }
 
 TEST(PositionEquality, ComparesBothParts) {
@@ -84,13 +92,33 @@ TEST(BoardRows, ReadsAcrossColumnsBottomRowFirst) {
       "......",
       "EDCBA.",
   });
-  const std::vector<std::vector<Cell>> rows = boardRows(drawn);
+  const std::vector<Cells> rows = boardRows(drawn);
   ASSERT_EQ(rows.size(), 10u);
   // Row 0 is the bottom row, read from the leftmost column.
   EXPECT_EQ(spell(rows[0]), "EDCBA.");
   EXPECT_EQ(spell(rows[1]), "......");
   EXPECT_EQ(spell(rows[2]), "ABCDEA");
   EXPECT_EQ(spell(rows[9]), "......");
+}
+
+TEST(BoardRows, HoldsOnlyTheColumnsThatReachTheRow) {
+  // Spelled bottom cell first; the tallest column is neither first nor last.
+  const Cells low = cells("E");
+  const Cells none = cells("");
+  const Cells tall = cells("ABCD");
+  const Cells pair = cells("BA");
+  const std::span<const Cell> columns[] = {low, none, tall, pair};
+  const std::vector<Cells> rows = boardRows(columns);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(spell(rows[0]), "EAB");
+  EXPECT_EQ(spell(rows[1]), "BA");
+  EXPECT_EQ(spell(rows[2]), "C");
+  EXPECT_EQ(spell(rows[3]), "D");
+  // Columns without cells give no rows.
+  const std::span<const Cell> empty[] = {none, none};
+  EXPECT_EQ(boardRows(empty), std::vector<Cells>{});
+  EXPECT_EQ(boardRows(std::span<const std::span<const Cell>>{}),
+            std::vector<Cells>{});
 }
 
 TEST(PanelNumbering, FollowsDeclarationOrder) {

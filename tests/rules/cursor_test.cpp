@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 
+#include "board_picture.hpp"
 #include "rules/cell.hpp"
 #include "rules/failure.hpp"
-#include "board_picture.hpp"
 
 namespace tesmor {
 namespace {
@@ -161,32 +162,67 @@ TEST(SwapCells, LeavesRunsItLinesUpInPlace) {
 }
 
 TEST(SwapCells, RefusesACursorOffTheBoard) {
-  const Board full = board({});
-  Board shortRight = full;
-  shortRight[3].resize(5);
-  Board shortLeft = full;
-  shortLeft[2].resize(5);
+  constexpr std::int64_t smallest = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+  const Board full = board({
+      "ABCDEA",
+      "BCDEAB",
+      "CDEABC",
+      "DEABCD",
+      "EABCDE",
+      "ABCDEA",
+      "BCDEAB",
+      "CDEABC",
+      "DEABCD",
+      "EABCDE",
+  });
   struct Row {
     const char* name;
-    const Board& board;
     std::int64_t x, y;
   } const rows[] = {
-      // Column 5 has no neighbour on its right.
-      {"last column", full, 5, 0},
-      {"past the last column", full, 6, 0},
-      {"left of the board", full, -1, 0},
-      {"above the top", full, 0, 10},
-      {"below the bottom", full, 0, -1},
-      // Either column may be the one too short.
-      {"right column too short", shortRight, 2, 5},
-      {"left column too short", shortLeft, 2, 5},
+      // Column 5 has no neighbour on its right, at the bottom or the top.
+      {"last column", 5, 0},
+      {"last column, top row", 5, 9},
+      {"past the last column", 6, 0},
+      {"left of the board", -1, 0},
+      {"above the top", 0, 10},
+      {"above the top, last cursor column", 4, 10},
+      {"below the bottom", 0, -1},
+      // A check after narrowing to 32 bits would take these for column 0.
+      {"column wraps 32 bits", std::int64_t{1} << 32, 0},
+      {"row wraps 32 bits", 0, std::int64_t{1} << 32},
+      {"smallest column", smallest, 0},
+      {"largest row", 0, largest},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_THROW(swapCells(row.board, row.x, row.y), Failure);
+    EXPECT_THROW(swapCells(full, row.x, row.y), Failure);
   }
-  // Just below the cut the short columns still swap.
-  EXPECT_NO_THROW(swapCells(shortRight, 2, 4));
+  // The corners just inside still swap.
+  EXPECT_EQ(picture(swapCells(full, 4, 9)), picture(board({
+                                                "ABCDAE",
+                                                "BCDEAB",
+                                                "CDEABC",
+                                                "DEABCD",
+                                                "EABCDE",
+                                                "ABCDEA",
+                                                "BCDEAB",
+                                                "CDEABC",
+                                                "DEABCD",
+                                                "EABCDE",
+                                            })));
+  EXPECT_EQ(picture(swapCells(full, 0, 0)), picture(board({
+                                                "ABCDEA",
+                                                "BCDEAB",
+                                                "CDEABC",
+                                                "DEABCD",
+                                                "EABCDE",
+                                                "ABCDEA",
+                                                "BCDEAB",
+                                                "CDEABC",
+                                                "DEABCD",
+                                                "AEBCDE",
+                                            })));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/cell.hpp"
 #include "board_picture.hpp"
+#include "rules/cell.hpp"
 
 namespace tesmor {
 namespace {
@@ -50,15 +50,26 @@ TEST(FallStep, ClosesEveryGapByOneCell) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(spell(fallStep(row.height, cells(row.column))), row.fallen);
+    // Written into storage of the result's length, leftovers and all, the
+    // step is the same.
+    Cells storage(row.fallen.size(), Box{Panel::PE});
+    fallStep(cells(row.column), storage);
+    EXPECT_EQ(spell(storage), row.fallen);
   }
 }
 
 TEST(FallStep, SettlesAfterAsManyStepsAsTheLongestGap) {
   // The longest gap below a panel has three cells.
-  Column column = cells("A...B..C.D");
+  Column column = columnOf("A...B..C.D");
   int changes = 0;
   for (int step = 0; step < 10; ++step) {
-    Column next = fallStep(boardHeight, column);
+    SCOPED_TRACE(step);
+    // The board steps its columns in place; filled with leftovers, the
+    // storage must still end up as the returned step.
+    Column next;
+    next.fill(Box{Panel::PB});
+    fallStep(column, next);
+    EXPECT_EQ(spell(next), spell(fallStep(boardHeight, column)));
     if (next == column) break;
     column = next;
     ++changes;
@@ -82,21 +93,22 @@ TEST(EmptyCells, GivesAtLeastOneCell) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.n);
-    EXPECT_EQ(emptyCells(row.n), Column(row.count, Null{}));
+    EXPECT_EQ(emptyCells(row.n), Cells(row.count, Null{}));
   }
 }
 
 TEST(FallGroups, DropsOneCellFromEveryEmptyGroup) {
-  const std::vector<Column> groups = {cells("A"), cells(".."), cells("B"),
-                                      cells("."), cells("C")};
+  const std::vector<Cells> groups = {cells("A"), cells(".."), cells("B"),
+                                     cells("."), cells("C")};
   EXPECT_EQ(spell(fallGroups(groups, 6)), "A.BC..");
   // Too few cells are filled up and too many cut at the top.
   EXPECT_EQ(spell(fallGroups(groups, 8)), "A.BC....");
   EXPECT_EQ(spell(fallGroups(groups, 2)), "A.");
   // Panel groups keep all their cells.
-  EXPECT_EQ(
-      spell(fallGroups({cells("."), cells("AA"), cells("."), cells("BBB")}, 6)),
-      "AABBB.");
+  EXPECT_EQ(spell(fallGroups(std::vector<Cells>{cells("."), cells("AA"),
+                                                cells("."), cells("BBB")},
+                             6)),
+            "AABBB.");
 }
 
 }  // namespace

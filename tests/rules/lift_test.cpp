@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "board_picture.hpp"
 #include "rules/cell.hpp"
 #include "rules/fall.hpp"
 #include "rules/generator.hpp"
-#include "board_picture.hpp"
 
 namespace tesmor {
 namespace {
@@ -68,16 +68,37 @@ TEST(LiftBoard, DropsTheTopCellWhateverItHolds) {
 
 TEST(LiftBoard, DrawsOncePerColumnOfAnyBoard) {
   const Generator seeded = seedGenerator(42);
-  // No columns, no draws.
-  const Lifted none = liftBoard(seeded, Board{});
-  EXPECT_EQ(none.board, Board{});
-  EXPECT_EQ(none.generator, seeded);
-  // Columns keep their own length; seed 42 draws B B.
-  const Lifted two = liftBoard(seeded, Board{cells("A"), cells("..")});
-  ASSERT_EQ(two.board.size(), 2u);
-  EXPECT_EQ(spell(two.board[0]), "B");
-  EXPECT_EQ(spell(two.board[1]), "B.");
-  EXPECT_EQ(two.generator, afterDraws(seeded, 2));
+  // What the board holds changes neither the number of draws nor the row
+  // drawn; seed 42 draws B B C E B B.
+  const Board boards[] = {
+      Board{},
+      board({
+          "A....B",
+          "A....B",
+          "C....D",
+      }),
+      board({
+          "EEEEEE",
+          "DDDDDD",
+          "CCCCCC",
+          "BBBBBB",
+          "AAAAAA",
+          "EEEEEE",
+          "DDDDDD",
+          "CCCCCC",
+          "BBBBBB",
+          "AAAAAA",
+      }),
+  };
+  for (const Board& shown : boards) {
+    SCOPED_TRACE(picture(shown));
+    const Lifted lifted = liftBoard(seeded, shown);
+    EXPECT_EQ(spell(boardRow(lifted.board, 0)), "BBCEBB");
+    EXPECT_EQ(lifted.generator, afterDraws(seeded, 6));
+  }
+  // An empty board gets the drawn row under nine empty ones.
+  EXPECT_EQ(picture(liftBoard(seeded, Board{}).board),
+            picture(board({"BBCEBB"})));
 }
 
 TEST(LiftBoard, KeepsASettledBoardSettled) {
@@ -88,7 +109,9 @@ TEST(LiftBoard, KeepsASettledBoardSettled) {
   });
   const Board lifted = liftBoard(seedGenerator(5), settled).board;
   for (const Column& column : lifted) {
-    EXPECT_EQ(fallStep(boardHeight, column), column) << picture(lifted);
+    Column fallen;
+    fallStep(column, fallen);
+    EXPECT_EQ(fallen, column) << picture(lifted);
   }
 }
 

@@ -3,13 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string_view>
 #include <vector>
 
-#include "rules/cell.hpp"
 #include "board_picture.hpp"
+#include "rules/cell.hpp"
 
 namespace tesmor {
 namespace {
@@ -102,8 +104,8 @@ TEST(RunPoints, GrowsByTwoPerCellFromOneForThree) {
 }
 
 TEST(RunLengths, FollowsLinesThenRuns) {
-  const std::vector<Line> lines = {cells("AAAA.BBB.."), cells("AAABAA"),
-                                   cells(""), cells("AA")};
+  const std::vector<Cells> lines = {cells("AAAA.BBB.."), cells("AAABAA"),
+                                    cells(""), cells("AA")};
   EXPECT_EQ(runLengths(lines), (std::vector<std::int64_t>{4, 3, 3}));
 }
 
@@ -347,8 +349,8 @@ TEST(ColumnMatchCells, ListsColumnsThenRows) {
 }
 
 TEST(RowMatchCells, PairsRowsWithHeightsAsFarAsBothGo) {
-  const std::vector<Line> rows = {cells("AAA..."), cells("BBBB.."),
-                                  cells("..CCC.")};
+  const std::vector<Cells> rows = {cells("AAA..."), cells("BBBB.."),
+                                   cells("..CCC.")};
   const std::vector<std::int64_t> two = {0, 1};
   // The third row has no height and is left out.
   EXPECT_EQ(rowMatchCells(rows, two),
@@ -441,6 +443,67 @@ TEST(ClearMatches, EmptiesEveryRunCellOfItsOwnList) {
   // Nothing is left to match.
   EXPECT_EQ(columnMatchCells(cleared), std::vector<Position>{});
   EXPECT_EQ(passPoints(cleared), 0);
+}
+
+TEST(MatchedCells, MarksAndClearsTheListedRunCells) {
+  const Board boards[] = {
+      board({}),
+      board({
+          "AB....",
+          "BA....",
+      }),
+      board({
+          "A.....",
+          "A.....",
+          "AAA...",
+      }),
+      board({
+          "CCCA..",
+          "CCCAB.",
+          "CCCABB",
+      }),
+      // Runs in the top row and the rightmost column reach the last bits.
+      board({
+          "...DDD",
+          ".....E",
+          ".....E",
+          ".....E",
+          "......",
+          "......",
+          "......",
+          "......",
+          "......",
+          "......",
+      }),
+      board({
+          "AAAAAA",
+          "AAAAAA",
+          "AAAAAA",
+          "AAAAAA",
+          "AAAAAA",
+          "AAAAAA",
+          "AAAAAA",
+          "AAAAAA",
+          "AAAAAA",
+          "AAAAAA",
+      }),
+  };
+  for (const Board& shown : boards) {
+    SCOPED_TRACE(picture(shown));
+    const CellSet matched = matchedCells(shown);
+    const std::vector<Position> listed = columnMatchCells(shown);
+    for (std::int64_t x = 0; x < boardWidth; ++x) {
+      for (std::int64_t h = 0; h < boardHeight; ++h) {
+        EXPECT_EQ(matched.contains(static_cast<std::size_t>(x),
+                                   static_cast<std::size_t>(h)),
+                  std::ranges::find(listed, Position{x, h}) != listed.end())
+            << "at (" << x << ',' << h << ')';
+      }
+    }
+    EXPECT_EQ(matched.empty(), listed.empty());
+    EXPECT_EQ(picture(clearCells(shown, matched)),
+              picture(clearMatches(shown, listed)));
+  }
 }
 
 }  // namespace

@@ -44,6 +44,19 @@ inline Cells cells(std::string_view letters) {
   return out;
 }
 
+// A column of the board spelled bottom cell first; the cells above the
+// spelled ones are empty.
+inline Column columnOf(std::string_view lettersBottomFirst) {
+  if (lettersBottomFirst.size() > cellsPerColumn) {
+    throw std::invalid_argument("column taller than the board");
+  }
+  Column out{};
+  for (std::size_t h = 0; h < lettersBottomFirst.size(); ++h) {
+    out[h] = cellOf(lettersBottomFirst[h]);
+  }
+  return out;
+}
+
 inline std::string spell(std::span<const Cell> line) {
   std::string out;
   for (const Cell cell : line) out += letterOf(cell);
