@@ -48,14 +48,14 @@ TEST(RowTextTest, JoinsCellTextsWithNothingBetween) {
       // A stray separator or line end produced for no cells.
       {"no cells", "", ""},
       // A separator added before the first or after the last cell.
-      {"one cell", "O", " O "},
+      {"one cell", "D", " O "},
       // Cells out of order, an extra blank between them, or the trailing
       // blank trimmed.
-      {"board row", "@&#Ov.", " @  &  #  O  v  . "},
+      {"board row", "ABCDE.", " @  &  #  O  v  . "},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(rowText(rowPicture(row.picture)), row.text);
+    EXPECT_EQ(rowText(cells(row.picture)), row.text);
   }
 }
 
@@ -63,7 +63,7 @@ TEST(BoardTextTest, EmptyBoardIsTenEqualLinesWithTrailingBlanks) {
   const std::string line = " .  .  .  .  .  . \n";
   std::string expected;
   for (int h = 0; h < 10; ++h) expected += line;
-  const std::string text = boardText(boardPicture({}));
+  const std::string text = boardText(board({}));
   EXPECT_EQ(text.size(), 190u);
   EXPECT_EQ(text, expected);
 }
@@ -86,6 +86,19 @@ TEST(BoardTextTest, WorkedBoardTopRowFirst) {
       "",                    // after the line feed that ends row 0
   };
   EXPECT_EQ(splitLines(boardText(workedBoard())), expected);
+}
+
+// The game builds every line in one reused buffer: an appended form that
+// empties it first, or writes from its start, garbles the line.
+TEST(BoardTextTest, AppendedFormsKeepWhatTheBufferHeld) {
+  const std::string before = "kept\n";
+  const Cells row = cells("ABCDE.");
+  std::string out = before;
+  rowText(out, row);
+  EXPECT_EQ(out, before + rowText(row));
+  out = before;
+  boardText(out, workedBoard());
+  EXPECT_EQ(out, before + boardText(workedBoard()));
 }
 
 }  // namespace

@@ -56,6 +56,44 @@ TEST(FillTemplateTest, MissingOrMismatchedValueFails) {
   EXPECT_THROW(fillTemplate("%s", one), Failure);
 }
 
+TEST(TemplateFillerTest, FillsInPlaceOneConversionAtATime) {
+  std::string out = "kept ";
+  TemplateFiller filler(out, "%d, %s and %s%%");
+  filler.number(-1);
+  filler.text("two");
+  // The other text form hands out the buffer itself, to be appended to in
+  // parts.
+  std::string& third = filler.text();
+  third += "th";
+  third += "ree";
+  filler.finish();
+  EXPECT_EQ(out, "kept -1, two and three%%");
+}
+
+TEST(TemplateFillerTest, ConversionOfTheWrongKindOrNoneLeftFails) {
+  std::string out;
+  // A value put in whatever conversion comes next, whatever its kind.
+  EXPECT_THROW(TemplateFiller(out, "a %s").number(1), Failure);
+  EXPECT_THROW(TemplateFiller(out, "a %d").text("x"), Failure);
+  EXPECT_THROW(static_cast<void>(TemplateFiller(out, "a %d").text()), Failure);
+  // A value with no conversion left for it dropped without a word.
+  EXPECT_THROW(TemplateFiller(out, "a").number(1), Failure);
+  TemplateFiller filled(out, "%d");
+  filled.number(1);
+  EXPECT_THROW(filled.text("x"), Failure);
+}
+
+TEST(TemplateFillerTest, ConversionLeftUnfilledFailsAtFinish) {
+  std::string out;
+  TemplateFiller filler(out, "%d and %s");
+  filler.number(1);
+  // A finish that copies the "%s" as if it were plain text.
+  EXPECT_THROW(filler.finish(), Failure);
+  // Nothing left to fill: a lone "%" is plain text, not a conversion.
+  TemplateFiller none(out, "50% %x");
+  EXPECT_NO_THROW(none.finish());
+}
+
 TEST(ChainScoreTextTest, WeightedPointsThenPassAndPoints) {
   struct Row {
     const char* name;
@@ -170,6 +208,30 @@ TEST(ScoreReportTest, TenPassesOfOnePoint) {
     ++separators;
   }
   EXPECT_EQ(separators, 9u);
+}
+
+// The game builds every line in one reused buffer: an appended form that
+// empties it first, or that puts a separator before the first pass because
+// the buffer is not empty, garbles the line.
+TEST(ChainTextTest, AppendedFormsKeepWhatTheBufferHeld) {
+  const std::string before = "kept: ";
+  const std::vector<std::int64_t> points = {1, 4, 1};
+  const std::vector<TemplateValue> values = {std::int64_t{7}, "x"};
+  std::string out = before;
+  fillTemplate(out, "%d%s", values);
+  EXPECT_EQ(out, before + fillTemplate("%d%s", values));
+  out = before;
+  chainScoreText(out, 2, 4);
+  EXPECT_EQ(out, before + chainScoreText(2, 4));
+  out = before;
+  passLine(out, 3);
+  EXPECT_EQ(out, before + passLine(3));
+  out = before;
+  chainBreakdown(out, points);
+  EXPECT_EQ(out, before + chainBreakdown(points));
+  out = before;
+  scoreReport(out, points);
+  EXPECT_EQ(out, before + scoreReport(points));
 }
 
 }  // namespace

@@ -43,6 +43,27 @@ TEST(FrameTextTest, WorkedFrameLineByLine) {
   EXPECT_EQ(splitLines(cursorBoardText(board, 2, 1)), expected);
 }
 
+// The game builds every line in one reused buffer. A prefix of odd length
+// also shows a cursor placed from the buffer's start instead of the board's.
+TEST(FrameTextTest, AppendedFormsKeepWhatTheBufferHeld) {
+  const std::string before = "kept\n";
+  const Board board = workedBoard();
+  const Cells row = cells("ABCDE.");
+  const std::span<const Cell> all = row;
+  std::string out = before;
+  cursorRowText(out, all.first(2), all.subspan(2));
+  EXPECT_EQ(out, before + cursorRowText(all.first(2), all.subspan(2)));
+  out = before;
+  cursorBoardText(out, board, 2, 1);
+  EXPECT_EQ(out, before + cursorBoardText(board, 2, 1));
+  out = before;
+  scoreLine(out, -12);
+  EXPECT_EQ(out, before + scoreLine(-12));
+  out = before;
+  boardScoreLine(out, board);
+  EXPECT_EQ(out, before + boardScoreLine(board));
+}
+
 TEST(CursorRowTextTest, CursorTakesTheBlanksAroundItsSymbols) {
   struct Row {
     const char* name;
@@ -56,25 +77,25 @@ TEST(CursorRowTextTest, CursorTakesTheBlanksAroundItsSymbols) {
       // A blank left after "]" at the right edge, making the row too long.
       {"right edge", "......", 4, " .  .  .  . [....]"},
       // The two symbols swapped, or blanks kept between them.
-      {"two panels", "@#....", 0, "[@..#] .  .  .  . "},
+      {"two panels", "AC....", 0, "[@..#] .  .  .  . "},
       // An empty right cell drawn as a blank instead of its dot.
-      {"panel over empty", ".v....", 1, " . [v...] .  .  . "},
+      {"panel over empty", ".E....", 1, " . [v...] .  .  . "},
       // An empty left cell drawn as a blank instead of its dot.
-      {"empty under panel", "...&..", 2, " .  . [...&] .  . "},
+      {"empty under panel", "...B..", 2, " .  . [...&] .  . "},
       // Cells after the cursor dropped or shifted by a column.
-      {"cells either side", "@&#Ov.", 2, " @  & [#..O] v  . "},
+      {"cells either side", "ABCDE.", 2, " @  & [#..O] v  . "},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const std::vector<Cell> cells = rowPicture(row.picture);
-    const std::span<const Cell> all = cells;
+    const Cells line = cells(row.picture);
+    const std::span<const Cell> all = line;
     EXPECT_EQ(cursorRowText(all.first(row.x), all.subspan(row.x)), row.text);
   }
 }
 
 TEST(CursorRowTextTest, FewerThanTwoCellsFromTheCursorFail) {
-  const std::vector<Cell> cells = rowPicture("@&#Ov.");
-  const std::span<const Cell> all = cells;
+  const Cells line = cells("ABCDE.");
+  const std::span<const Cell> all = line;
   // Reading the right half past the end of the row.
   EXPECT_THROW(cursorRowText(all.first(5), all.subspan(5)), Failure);
   // Reading both halves past the end of the row.
@@ -84,8 +105,8 @@ TEST(CursorRowTextTest, FewerThanTwoCellsFromTheCursorFail) {
 class CursorBoardTextTest : public ::testing::Test {
  protected:
   // Distinct top and bottom rows, so a cursor drawn one row off shows.
-  const Board board = boardPicture({
-      "v....&",
+  const Board edgeRows = board({
+      "E....B",
       "......",
       "......",
       "......",
@@ -93,8 +114,8 @@ class CursorBoardTextTest : public ::testing::Test {
       "......",
       "......",
       "......",
-      "&.....",
-      "@..O.#",
+      "B.....",
+      "A..D.C",
   });
 };
 
@@ -118,12 +139,12 @@ TEST_F(CursorBoardTextTest, OnlyTheCursorRowDiffersFromTheBoardText) {
       {"below the board", 3, -2, 9, " @  .  . [O...] # "},
       {"far below and left", intMin, intMin, 9, "[@...] .  O  .  # "},
   };
-  const std::vector<std::string> plain = splitLines(boardText(board));
+  const std::vector<std::string> plain = splitLines(boardText(edgeRows));
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     std::vector<std::string> expected = plain;
     expected[row.line] = row.text;
-    EXPECT_EQ(splitLines(cursorBoardText(board, row.x, row.y)), expected);
+    EXPECT_EQ(splitLines(cursorBoardText(edgeRows, row.x, row.y)), expected);
   }
 }
 
@@ -143,16 +164,27 @@ TEST_F(CursorBoardTextTest, CursorBeyondTheFarSidesFails) {
       // A bounds check that wraps or narrows the number.
       {"largest column", intMax, 0},
       {"largest row", 0, intMax},
+      // A check of one side skipped once the other has been clamped.
+      {"too far right and below", 5, -1},
+      {"too high and left", -1, 10},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_THROW(cursorBoardText(board, row.x, row.y), Failure);
+    EXPECT_THROW(cursorBoardText(edgeRows, row.x, row.y), Failure);
   }
 }
 
-TEST_F(CursorBoardTextTest, BoardWithoutRowsHasNoCursorRow) {
-  // A negative row taken as row 0 without checking that row 0 exists.
-  EXPECT_THROW(cursorBoardText(Board{}, 0, -1), Failure);
+TEST_F(CursorBoardTextTest, DefaultBoardHasAllTenRows) {
+  // A board made without a picture is ten empty rows, so a cursor below it
+  // stands in the bottom one rather than failing.
+  const std::vector<std::string> lines =
+      splitLines(cursorBoardText(Board{}, 0, -1));
+  ASSERT_EQ(lines.size(), 11u);
+  for (std::size_t i = 0; i < 9; ++i) {
+    EXPECT_EQ(lines[i], " .  .  .  .  .  . ") << "line " << i;
+  }
+  EXPECT_EQ(lines[9], "[....] .  .  .  . ");
+  EXPECT_EQ(lines[10], "");
 }
 
 TEST(ScoreLineTest, NumbersInDecimalOverTheWholeRange) {
@@ -181,7 +213,7 @@ TEST(ScoreLineTest, NumbersInDecimalOverTheWholeRange) {
 
 TEST(BoardScoreLineTest, BoardWithoutRunsScoresZero) {
   // Two equal panels side by side are no run; only the number is written.
-  EXPECT_EQ(boardScoreLine(boardPicture({"@@.&&.", "##.OO."})), "0");
+  EXPECT_EQ(boardScoreLine(board({"AA.BB.", "CC.DD."})), "0");
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ namespace tesmor {
 
 // Three PA upwards in column 0 make its one run.
 inline Board workedBoard() {
-  return boardPicture({
-      "@.v...",
-      "@#O..&",
-      "@&#.Ov",
+  return board({
+      "A.E...",
+      "ACD..B",
+      "ABC.DE",
   });
 }
 

@@ -1,6 +1,7 @@
 // Falling and chain resolution, checked write by write and pause by pause.
 #include "driver/animation.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,6 +14,9 @@
 namespace tesmor {
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
 struct FallCase {
   const char* name;
   Board start;
@@ -22,31 +26,28 @@ struct FallCase {
 std::vector<FallCase> fallCases() {
   return {
       // Writing or pausing for a board that does not move.
-      {"settled", boardPicture({"@.&...", "@#&.Ov"}), {}},
+      {"settled", board({"A.B...", "ACB.DE"}), {}},
       // A second, unchanged step written, or the settling loop run twice.
       {"one step",
-       boardPicture({"@.....", "......", "#....."}),
-       {boardPicture({"@.....", "#....."})}},
+       board({"A.....", "......", "C....."}),
+       {board({"A.....", "C....."})}},
       // [A, -, -, B, -, C] falls in two steps, B and C together at first.
       {"gaps of two and one",
-       boardPicture(
-           {"#.....", "......", "&.....", "......", "......", "@....."}),
-       {boardPicture({"#.....", "&.....", "......", "@....."}),
-        boardPicture({"#.....", "&.....", "@....."})}},
+       board({"C.....", "......", "B.....", "......", "......", "A....."}),
+       {board({"C.....", "B.....", "......", "A....."}),
+        board({"C.....", "B.....", "A....."})}},
       // A gap at the very bottom shrinks like any other.
       {"drop of three to the floor",
-       boardPicture({"..v...", "......", "......", "......"}),
-       {boardPicture({"..v...", "......", "......"}),
-        boardPicture({"..v...", "......"}), boardPicture({"..v..."})}},
+       board({"..E...", "......", "......", "......"}),
+       {board({"..E...", "......", "......"}), board({"..E...", "......"}),
+        board({"..E..."})}},
       // A column held back until another settles, or one left hanging once
       // the other has stopped changing.
       {"two and four steps",
-       boardPicture(
-           {".O....", "......", "&.....", "......", "......", "@#...."}),
-       {boardPicture({".O....", "......", "&.....", "......", "@#...."}),
-        boardPicture({".O....", "......", "&.....", "@#...."}),
-        boardPicture({".O....", "&.....", "@#...."}),
-        boardPicture({"&O....", "@#...."})}},
+       board({".D....", "......", "B.....", "......", "......", "AC...."}),
+       {board({".D....", "......", "B.....", "......", "AC...."}),
+        board({".D....", "......", "B.....", "AC...."}),
+        board({".D....", "B.....", "AC...."}), board({"BD....", "AC...."})}},
   };
 }
 
@@ -54,7 +55,8 @@ TEST(AnimateFallTest, WritesTheStartThenEveryStep) {
   for (const FallCase& row : fallCases()) {
     SCOPED_TRACE(row.name);
     RecordingConsole console(U"");
-    const Board settled = animateFall(console, boardHeight, row.start);
+    Screen screen(console);
+    const Board settled = animateFall(screen, row.start);
     Events expected;
     if (!row.steps.empty()) {
       // The start drawn without cursor, and the longer first pause.
@@ -73,7 +75,8 @@ TEST(SettleBoardTest, WritesEveryStepButNeverTheStart) {
   for (const FallCase& row : fallCases()) {
     SCOPED_TRACE(row.name);
     RecordingConsole console(U"");
-    const Board settled = settleBoard(console, boardHeight, row.start);
+    Screen screen(console);
+    const Board settled = settleBoard(screen, row.start);
     Events expected;
     for (const Board& step : row.steps) {
       expected.push_back(boardLine(step));
@@ -87,63 +90,63 @@ TEST(SettleBoardTest, WritesEveryStepButNeverTheStart) {
 // Two passes of one point each, with three fall steps between them.
 TEST(ResolveChainTest, TwoPassChain) {
   RecordingConsole console(U"");
-  const Chain chain = resolveChain(console, boardHeight,
-                                   boardPicture({
-                                       "&.....",
-                                       "&.....",
-                                       "@.....",
-                                       "@.....",
-                                       "@.....",
-                                       "&.....",
-                                   }));
+  Screen screen(console);
+  const Chain chain = resolveChain(screen, board({
+                                               "B.....",
+                                               "B.....",
+                                               "A.....",
+                                               "A.....",
+                                               "A.....",
+                                               "B.....",
+                                           }));
   const Events expected = {
       line("+1!"),
       // Emptied, and nothing fallen yet.
-      boardLine(boardPicture(
-          {"&.....", "&.....", "......", "......", "......", "&....."})),
-      paused(300000),
       boardLine(
-          boardPicture({"&.....", "&.....", "......", "......", "&....."})),
+          board({"B.....", "B.....", "......", "......", "......", "B....."})),
+      paused(300000),
+      boardLine(board({"B.....", "B.....", "......", "......", "B....."})),
       paused(100000),
-      boardLine(boardPicture({"&.....", "&.....", "......", "&....."})),
+      boardLine(board({"B.....", "B.....", "......", "B....."})),
       paused(100000),
-      boardLine(boardPicture({"&.....", "&.....", "&....."})),
+      boardLine(board({"B.....", "B.....", "B....."})),
       paused(100000),
       // The second pass finds the run that the fall made.
       line("+1!"),
-      boardLine(boardPicture({})),
+      boardLine(board({})),
       paused(300000),
   };
   EXPECT_EQ(transcript(console.events()), transcript(expected));
-  EXPECT_EQ(chain.board, boardPicture({}));
-  EXPECT_EQ(chain.points, (std::vector<std::int64_t>{1, 1}));
+  EXPECT_EQ(chain.board, board({}));
+  EXPECT_THAT(chain.points, ElementsAre(1, 1));
 }
 
 // Points listed newest first, or taken after the fall instead of before.
 TEST(ResolveChainTest, PointsComeOldestFirst) {
   RecordingConsole console(U"");
-  const Chain chain = resolveChain(console, boardHeight,
-                                   boardPicture({
-                                       "&.....",
-                                       "&.....",
-                                       "@.....",
-                                       "@.....",
-                                       "@.....",
-                                       "&.....",
-                                       "&.....",
-                                   }));
-  EXPECT_EQ(chain.points, (std::vector<std::int64_t>{1, 3}));
-  EXPECT_EQ(chain.board, boardPicture({}));
+  Screen screen(console);
+  const Chain chain = resolveChain(screen, board({
+                                               "B.....",
+                                               "B.....",
+                                               "A.....",
+                                               "A.....",
+                                               "A.....",
+                                               "B.....",
+                                               "B.....",
+                                           }));
+  EXPECT_THAT(chain.points, ElementsAre(1, 3));
+  EXPECT_EQ(chain.board, board({}));
 }
 
 // A board without runs passes through untouched and unannounced.
 TEST(ResolveChainTest, NoRunNoOutput) {
   RecordingConsole console(U"");
-  const Board pairs = boardPicture({"@@.&&.", "#O.O#v"});
-  const Chain chain = resolveChain(console, boardHeight, pairs);
+  const Board pairs = board({"AA.BB.", "CD.DCE"});
+  Screen screen(console);
+  const Chain chain = resolveChain(screen, pairs);
   EXPECT_TRUE(console.events().empty());
   EXPECT_EQ(chain.board, pairs);
-  EXPECT_TRUE(chain.points.empty());
+  EXPECT_THAT(chain.points, IsEmpty());
 }
 
 TEST(ResolveChainTest, SinglePassesWithNothingToFall) {
@@ -156,32 +159,32 @@ TEST(ResolveChainTest, SinglePassesWithNothingToFall) {
   };
   const Row rows[] = {
       // Cells beside a run emptied too, or a fall written when none moved.
-      {"row on top of its columns", boardPicture({"@@@&&.", "&#O&Ov"}), "+1!",
-       1, boardPicture({"...&&.", "&#O&Ov"})},
+      {"row on top of its columns", board({"AAABB.", "BCDBDE"}), "+1!", 1,
+       board({"...BB.", "BCDBDE"})},
       // Points counted after emptying, or the corner cell counted once.
-      {"corner of two runs", boardPicture({"@.....", "@.....", "@@@..v"}),
-       "+4!", 4, boardPicture({".....v"})},
+      {"corner of two runs", board({"A.....", "A.....", "AAA..E"}), "+4!", 4,
+       board({".....E"})},
       // A run of four or five taken as overlapping runs of three.
-      {"run of four", boardPicture({"#.....", "#.....", "#.....", "#....."}),
-       "+3!", 3, boardPicture({})},
-      {"run of five",
-       boardPicture({"O.....", "O.....", "O.....", "O.....", "O....."}), "+5!",
-       5, boardPicture({})},
+      {"run of four", board({"C.....", "C.....", "C.....", "C....."}), "+3!", 3,
+       board({})},
+      {"run of five", board({"D.....", "D.....", "D.....", "D.....", "D....."}),
+       "+5!", 5, board({})},
       // Points as the sum of runs instead of count times sum.
-      {"two runs of three", boardPicture({"v....&", "v....&", "v....&"}), "+4!",
-       4, boardPicture({})},
-      {"three and four", boardPicture({".....&", "v....&", "v....&", "v....&"}),
-       "+8!", 8, boardPicture({})},
+      {"two runs of three", board({"E....B", "E....B", "E....B"}), "+4!", 4,
+       board({})},
+      {"three and four", board({".....B", "E....B", "E....B", "E....B"}), "+8!",
+       8, board({})},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     RecordingConsole console(U"");
-    const Chain chain = resolveChain(console, boardHeight, row.start);
+    Screen screen(console);
+    const Chain chain = resolveChain(screen, row.start);
     const Events expected = {line(row.passText), boardLine(row.cleared),
                              paused(300000)};
     EXPECT_EQ(transcript(console.events()), transcript(expected));
     EXPECT_EQ(chain.board, row.cleared);
-    EXPECT_EQ(chain.points, std::vector<std::int64_t>{row.points});
+    EXPECT_THAT(chain.points, ElementsAre(row.points));
   }
 }
 

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <utility>
 
-#include "driver/seed.hpp"
-#include "driver/turn.hpp"
-#include "rules/failure.hpp"
 #include "board_picture.hpp"
 #include "console_script.hpp"
+#include "driver/seed.hpp"
+#include "driver/turn.hpp"
 #include "recording_console.hpp"
+#include "rules/failure.hpp"
 
 namespace tesmor {
 namespace {

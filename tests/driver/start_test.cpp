@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
-#include "rules/failure.hpp"
 #include "board_picture.hpp"
+#include "rules/failure.hpp"
 
 namespace tesmor {
 namespace {
@@ -18,14 +19,14 @@ constexpr std::int64_t intMin = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t intMax = std::numeric_limits<std::int64_t>::max();
 
 // Seed 0: columns 0, 1, 2, 4 and 5 from draws 0-20 and 28-41, column 3 empty.
-const Board seedZeroBoard = boardPicture({
-    "O#v.#v",
-    "vvv.&O",
-    "###.@&",
-    "@@O.v@",
-    "@O#.v@",
-    "@O#.##",
-    "@O&.O#",
+const Board seedZeroBoard = board({
+    "DCE.CE",
+    "EEE.BD",
+    "CCC.AB",
+    "AAD.EA",
+    "ADC.EA",
+    "ADC.CC",
+    "ADB.DC",
 });
 
 TEST(StartStateTest, FirstStateOfSeedZero) {
@@ -41,14 +42,14 @@ TEST(StartStateTest, FirstStateOfSeedZero) {
 
 TEST(StartStateTest, SeedOneBoard) {
   // Draws cut into pieces top first, or a piece read across a row.
-  EXPECT_EQ(initialBoard(1), boardPicture({
-                                 "&O&.&@",
-                                 "v&&.&O",
-                                 "@#O.O&",
-                                 "vO#.vO",
-                                 "#@v.O&",
-                                 "O#@.O#",
-                                 "##O.Ov",
+  EXPECT_EQ(initialBoard(1), board({
+                                 "BDB.BA",
+                                 "EBB.BD",
+                                 "ACD.DB",
+                                 "EDC.ED",
+                                 "CAE.DB",
+                                 "DCA.DC",
+                                 "CCD.DE",
                              }));
 }
 
@@ -77,15 +78,12 @@ TEST(StartStateTest, EveryBoardHasTheStartShape) {
         std::int64_t{2147483647}, intMin, intMax}) {
     SCOPED_TRACE(seed);
     const Board start = initialBoard(seed);
-    ASSERT_EQ(start.size(), static_cast<std::size_t>(boardWidth));
-    for (std::size_t c = 0; c < start.size(); ++c) {
+    for (std::size_t c = 0; c < columnCount; ++c) {
       SCOPED_TRACE("column " + std::to_string(c));
-      ASSERT_EQ(start[c].size(), static_cast<std::size_t>(boardHeight));
-      for (std::size_t h = 0; h < start[c].size(); ++h) {
+      for (std::size_t h = 0; h < cellsPerColumn; ++h) {
         const bool filled =
             c != static_cast<std::size_t>(emptyColumnIndex) && h < 7;
-        EXPECT_EQ(std::holds_alternative<Box>(start[c][h]), filled)
-            << "height " << h;
+        EXPECT_EQ(!start[c][h].isNull(), filled) << "height " << h;
       }
     }
   }
@@ -95,14 +93,22 @@ TEST(StartPiecesTest, ColumnsArePaddedAndCut) {
   const Cell a = Box{Panel::PA};
   const Cell e = Box{Panel::PE};
   // Too short a piece left short, too long a piece left long.
-  EXPECT_EQ(padColumn({a, e}, 4), (Column{a, e, Null{}, Null{}}));
-  EXPECT_EQ(padColumn({a, e, a, e, a}, 3), (Column{a, e, a}));
+  EXPECT_EQ(padColumn(Cells{a, e}, 4), (Cells{a, e, Null{}, Null{}}));
+  EXPECT_EQ(padColumn(Cells{a, e, a, e, a}, 3), (Cells{a, e, a}));
+  // Padding in place that leaves what the column held above the piece.
+  Column held;
+  held.fill(e);
+  padColumn(Cells{a}, held);
+  EXPECT_EQ(spell(held), "A.........");
   // More pieces than wanted, and fewer.
-  EXPECT_EQ(takeColumns({{a}, {e}, {a}}, 2).size(), 2u);
-  const std::vector<Column> one = takeColumns({{e}}, 6);
+  const std::vector<Column> two =
+      takeColumns(std::vector<Cells>{{a}, {e}, {a}}, 2);
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_EQ(spell(two[1]), "E.........");
+  const std::vector<Column> one = takeColumns(std::vector<Cells>{{e}}, 6);
   ASSERT_EQ(one.size(), 1u);
-  EXPECT_EQ(one[0], padColumn({e}, boardHeight));
-  EXPECT_EQ(emptyColumn(), Column(10, Null{}));
+  EXPECT_EQ(spell(one[0]), "E.........");
+  EXPECT_EQ(spell(emptyColumn()), "..........");
   // A draw outside 0..4 is a fault, never a silent panel.
   EXPECT_EQ(panelCell(4), e);
   EXPECT_THROW(panelCell(5), Failure);

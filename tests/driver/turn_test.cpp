@@ -8,11 +8,11 @@
 #include <string>
 #include <utility>
 
-#include "display/frame_text.hpp"
-#include "rules/failure.hpp"
 #include "board_picture.hpp"
 #include "console_script.hpp"
+#include "display/frame_text.hpp"
 #include "recording_console.hpp"
+#include "rules/failure.hpp"
 
 namespace tesmor {
 namespace {
@@ -43,7 +43,8 @@ Events playKeys(const GameState& start, std::u32string keys) {
 
 GameState after(const GameState& start, char32_t key) {
   RecordingConsole console(std::u32string(1, key));
-  return playTurn(console, start);
+  Screen screen(console);
+  return playTurn(screen, start);
 }
 
 GameState with(GameState state, std::int64_t x, std::int64_t y) {
@@ -53,24 +54,24 @@ GameState with(GameState state, std::int64_t x, std::int64_t y) {
 }
 
 // Settled, without runs, and with room above every column.
-const Board quietBoard = boardPicture({
-    "....O.",
-    "@#..v.",
-    "@#&.v&",
+const Board quietBoard = board({
+    "....D.",
+    "AC..E.",
+    "ACB.EB",
 });
 
 // Column 5 reaches the top cell, so no lift fits.
-const Board fullBoard = boardPicture({
-    ".....@",
-    ".....&",
-    ".....@",
-    ".....&",
-    ".....@",
-    ".....&",
-    ".....@",
-    ".....&",
-    "@....@",
-    "@#...&",
+const Board fullBoard = board({
+    ".....A",
+    ".....B",
+    ".....A",
+    ".....B",
+    ".....A",
+    ".....B",
+    ".....A",
+    ".....B",
+    "A....A",
+    "AC...B",
 });
 
 TEST(TurnTest, KeysThatMoveNothingButTheCursor) {
@@ -122,9 +123,10 @@ TEST(TurnTest, KeysThatMoveNothingButTheCursor) {
 // before the game waits for the key.
 TEST(TurnTest, FrameLinesThenFlushThenRead) {
   const GameState state{seedGenerator(7), 12, 2, 1,
-                        boardPicture({"@.v...", "@#O..&", "@&#.Ov"})};
+                        board({"A.E...", "ACD..B", "ABC.DE"})};
   RecordingConsole console(U"x");
-  playTurn(console, state);
+  Screen screen(console);
+  playTurn(screen, state);
   const Events expected = {
       line("score 12"),
       line("1"),
@@ -149,18 +151,18 @@ TEST(TurnTest, FrameLinesThenFlushThenRead) {
 // frame, which keeps the cursor where it was.
 TEST(TurnTest, SwapThenFall) {
   const GameState start{seedGenerator(7), 0, 0, 3,
-                        boardPicture({
-                            "O.....",
-                            "#.....",
-                            "&.....",
-                            "@@....",
+                        board({
+                            "D.....",
+                            "C.....",
+                            "B.....",
+                            "AA....",
                         })};
-  const Board landed = boardPicture({"#.....", "&O....", "@@...."});
+  const Board landed = board({"C.....", "BD....", "AA...."});
   const Events expected = concat({
       frame(start),
       {flushed(), keyRead(U'j'), emptyLine(), emptyLine(),
-       boardLine(boardPicture({".O....", "#.....", "&.....", "@@...."})),
-       paused(200000), boardLine(boardPicture({"#O....", "&.....", "@@...."})),
+       boardLine(board({".D....", "C.....", "B.....", "AA...."})),
+       paused(200000), boardLine(board({"CD....", "B.....", "AA...."})),
        paused(100000), boardLine(landed), paused(100000)},
       frame(GameState{seedGenerator(7), 0, 0, 3, landed}),
       {flushed()},
@@ -172,34 +174,33 @@ TEST(TurnTest, SwapThenFall) {
 // raised; the cursor and the generator stay.
 TEST(TurnTest, VanishReportsAChainAndAddsItsTotal) {
   const GameState start{seedGenerator(7), 0, 3, 2,
-                        boardPicture({
-                            "&.....",
-                            "&.....",
-                            "@.....",
-                            "@.....",
-                            "@.....",
-                            "&.....",
+                        board({
+                            "B.....",
+                            "B.....",
+                            "A.....",
+                            "A.....",
+                            "A.....",
+                            "B.....",
                         })};
   const Events expected = concat({
       frame(start),
       // No second empty line before the chain.
       {flushed(), keyRead(U'k'), emptyLine(), line("+1!"),
-       boardLine(boardPicture(
-           {"&.....", "&.....", "......", "......", "......", "&....."})),
-       paused(300000),
        boardLine(
-           boardPicture({"&.....", "&.....", "......", "......", "&....."})),
+           board({"B.....", "B.....", "......", "......", "......", "B....."})),
+       paused(300000),
+       boardLine(board({"B.....", "B.....", "......", "......", "B....."})),
        paused(100000),
-       boardLine(boardPicture({"&.....", "&.....", "......", "&....."})),
-       paused(100000), boardLine(boardPicture({"&.....", "&.....", "&....."})),
-       paused(100000), line("+1!"), boardLine(boardPicture({})), paused(300000),
+       boardLine(board({"B.....", "B.....", "......", "B....."})),
+       paused(100000), boardLine(board({"B.....", "B.....", "B....."})),
+       paused(100000), line("+1!"), boardLine(board({})), paused(300000),
        line("get score 5: 1 (= 1^2 * 1) -> 4 (= 2^2 * 1)")},
-      {line("score 5"), line("0"),
-       line(cursorBoardText(boardPicture({}), 3, 2)), flushed()},
+      {line("score 5"), line("0"), line(cursorBoardText(board({}), 3, 2)),
+       flushed()},
   });
   EXPECT_EQ(transcript(playKeys(start, U"k")), transcript(expected));
   expectState(after(start, U'k'),
-              GameState{seedGenerator(7), 5, 3, 2, boardPicture({})});
+              GameState{seedGenerator(7), 5, 3, 2, board({})});
 }
 
 // With no run the report is empty and the score stays.
@@ -217,7 +218,7 @@ TEST(TurnTest, VanishWithoutRuns) {
 
 // Adding the chain total must wrap, not saturate or trap.
 TEST(TurnTest, ScoreWrapsAtTheLargestInt) {
-  const Board oneRun = boardPicture({"@.....", "@.....", "@....."});
+  const Board oneRun = board({"A.....", "A.....", "A....."});
   EXPECT_EQ(
       after(GameState{seedGenerator(7), intMax, 0, 0, oneRun}, U'k').score,
       intMin);
@@ -234,26 +235,26 @@ Generator afterDraws(Generator generator, int draws) {
 // every cell moves up one row and nothing falls.
 TEST(TurnTest, AcceptedLiftsThreadTheGenerator) {
   const GameState start = startState(0);
-  const Board once = boardPicture({
-      "O#v.#v",
-      "vvv.&O",
-      "###.@&",
-      "@@O.v@",
-      "@O#.v@",
-      "@O#.##",
-      "@O&.O#",
-      "#O#v@v",
+  const Board once = board({
+      "DCE.CE",
+      "EEE.BD",
+      "CCC.AB",
+      "AAD.EA",
+      "ADC.EA",
+      "ADC.CC",
+      "ADB.DC",
+      "CDCEAE",
   });
-  const Board twice = boardPicture({
-      "O#v.#v",
-      "vvv.&O",
-      "###.@&",
-      "@@O.v@",
-      "@O#.v@",
-      "@O#.##",
-      "@O&.O#",
-      "#O#v@v",
-      "&##@O#",
+  const Board twice = board({
+      "DCE.CE",
+      "EEE.BD",
+      "CCC.AB",
+      "AAD.EA",
+      "ADC.EA",
+      "ADC.CC",
+      "ADB.DC",
+      "CDCEAE",
+      "BCCADC",
   });
   const GameState lifted{afterDraws(seedGenerator(1), 6), 0, 0, 0, once};
   const GameState liftedTwice{afterDraws(seedGenerator(1), 12), 0, 0, 0, twice};
