@@ -2,16 +2,9 @@
 #include "driver/animation.hpp"
 
 #include "rules/failure.hpp"
-#include "rules/fall.hpp"
 #include "rules/runs.hpp"
 
 namespace tesmor {
-
-Board boardStep(const Board& board) {
-  Board next;
-  for (std::size_t x = 0; x < columnCount; ++x) fallStep(board[x], next[x]);
-  return next;
-}
 
 Board settleBoard(Screen& screen, Board board) {
   for (Board next = boardStep(board); next != board; next = boardStep(board)) {

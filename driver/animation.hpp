@@ -9,6 +9,7 @@
 
 #include "driver/screen.hpp"
 #include "rules/cell.hpp"
+#include "rules/fall.hpp"
 
 namespace tesmor {
 
@@ -19,9 +20,6 @@ inline constexpr std::chrono::microseconds vanishDelay{300000};
 // Every pass empties at least three of the board's cells and falling only
 // moves panels down, so no chain has more passes than this.
 inline constexpr std::size_t maxChainPasses = columnCount * cellsPerColumn / 3;
-
-// Every column's fall step at once.
-Board boardStep(const Board& board);
 
 // Writes each board a step changes, pausing after each; returns the settled
 // board. Writes nothing for a settled board.

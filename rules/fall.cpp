@@ -62,6 +62,12 @@ void fallStep(std::span<const Cell> column, std::span<Cell> fallen) {
   out.fillTop();
 }
 
+Board boardStep(const Board& board) {
+  Board next;
+  for (std::size_t x = 0; x < columnCount; ++x) fallStep(board[x], next[x]);
+  return next;
+}
+
 Cells fallStep(std::int64_t n, std::span<const Cell> column) {
   Cells fallen = cellsOfHeight(n);
   fallStep(column, fallen);

@@ -18,5 +18,7 @@ Cells fallGroups(std::span<const Cells> groups, std::int64_t n);
 void fallStep(std::span<const Cell> column, std::span<Cell> fallen);
 // Exactly n cells for n >= 1; no cells for n <= 0.
 Cells fallStep(std::int64_t n, std::span<const Cell> column);
+// Every column's fall step at once; the columns do not affect one another.
+Board boardStep(const Board& board);
 
 }  // namespace tesmor

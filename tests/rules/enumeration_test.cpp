@@ -7,9 +7,9 @@
 #include <ranges>
 #include <vector>
 
-#include "rules/cell.hpp"
 #include "board_picture.hpp"
 #include "failure_text.hpp"
+#include "rules/cell.hpp"
 
 namespace tesmor {
 namespace {
