@@ -2,9 +2,14 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <string_view>
 
 namespace tesmor {
+
+// Longer than any line of a game: a report of twenty passes with every number
+// at its widest. Buffers of this size never grow while a game runs.
+inline constexpr std::size_t longestLine = 2048;
 
 class Console {
  public:

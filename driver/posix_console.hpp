@@ -11,7 +11,9 @@ namespace tesmor {
 class PosixConsole final : public Console {
  public:
   PosixConsole(int input, int output, Encoding encoding)
-      : input_(input), output_(output), decoder_(encoding) {}
+      : input_(input), output_(output), decoder_(encoding) {
+    line_.reserve(longestLine + 1);
+  }
 
   // One write(2) for the whole line, repeated only for what a signal or a
   // short write left over.

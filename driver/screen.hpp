@@ -32,10 +32,6 @@ class Screen {
   void pause(std::chrono::microseconds length) { console_.pause(length); }
 
  private:
-  // Room for a report of twenty passes with every number at its widest, so
-  // that no line of a game ever grows the buffer.
-  static constexpr std::size_t longestLine = 2048;
-
   // The buffer, emptied for the next line.
   std::string& start() {
     line_.clear();

@@ -3,17 +3,22 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "display/board_text.hpp"
+#include "display/chain_text.hpp"
+#include "driver/animation.hpp"
 #include "driver/keys.hpp"
 #include "driver/screen.hpp"
 #include "driver/start.hpp"
@@ -146,6 +151,15 @@ TEST(LongGame, TurnsAllocateNothing) {
   const std::size_t made = allocations.load() - before;
   EXPECT_EQ(made, 0u) << made << " allocations in " << turns << " turns";
   EXPECT_GT(state.score, 0);
+}
+
+// The buffers are made once at their full size; a line longer than that
+// would grow them in the middle of a game.
+TEST(LongGame, NoLineOutgrowsTheLineBuffers) {
+  std::array<std::int64_t, maxChainPasses> widest;
+  widest.fill(std::numeric_limits<std::int64_t>::min());
+  EXPECT_LE(scoreReport(widest).size(), longestLine);
+  EXPECT_LE(boardTextLength, longestLine);
 }
 
 TEST(LongGame, PeakMemoryDoesNotGrowWithTheNumberOfTurns) {
