@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "rules/cell.hpp"
@@ -24,6 +25,7 @@ struct GameState {
   std::int64_t y;
   Board board;
 };
+static_assert(std::is_trivially_copyable_v<GameState>);
 
 // Throws Failure for a number outside 0..4.
 Cell panelCell(std::int64_t draw);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -67,6 +68,10 @@ using Column = std::array<Cell, cellsPerColumn>;
 using Board = std::array<Column, columnCount>;
 // The cells at one height, leftmost first.
 using Row = std::array<Cell, columnCount>;
+
+static_assert(sizeof(Cell) == 1 &&
+              sizeof(Board) == columnCount * cellsPerColumn);
+static_assert(std::is_trivially_copyable_v<Board>);
 
 struct Position {
   std::int64_t column;
