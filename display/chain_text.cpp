@@ -11,13 +11,7 @@ namespace tesmor {
 
 namespace {
 
-// Wraps like the rest of the game's arithmetic instead of overflowing.
-std::int64_t wrappingProduct(std::int64_t a, std::int64_t b) {
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) *
-                                   static_cast<std::uint64_t>(b));
-}
-
-// A template copied up to a '%' that starts a conversion, or to its end.
+// Where the template's next "%d" or "%s" starts; npos when none is left.
 std::size_t nextConversion(std::string_view format) {
   for (std::size_t i = 0; i + 1 < format.size(); ++i) {
     if (format[i] == '%' && (format[i + 1] == 'd' || format[i + 1] == 's')) {
@@ -82,7 +76,7 @@ std::string fillTemplate(std::string_view format,
 
 void chainScoreText(std::string& out, std::int64_t pass, std::int64_t points) {
   TemplateFiller filler(out, chainScoreFormat);
-  filler.number(wrappingProduct(pass, wrappingProduct(pass, points)));
+  filler.number(chainScore(pass, points));
   filler.number(pass);
   filler.number(points);
   filler.finish();
