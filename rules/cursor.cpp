@@ -2,6 +2,7 @@
 #include "rules/cursor.hpp"
 
 #include <cstddef>
+#include <limits>
 #include <utility>
 
 #include "rules/failure.hpp"
@@ -10,17 +11,25 @@ namespace tesmor {
 
 namespace {
 
-std::int64_t clamp(std::int64_t value, std::int64_t limit) {
-  if (value < 0) return 0;
-  if (value >= limit) return limit;
-  return value;
+// Decides on the exact sum: one beyond the 64-bit range lies beyond the
+// border on that side, so a huge step stops there instead of wrapping.
+std::int64_t clampedStep(std::int64_t value, std::int64_t step,
+                         std::int64_t limit) {
+  constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max();
+  if (step < 0 && value < lowest - step) return 0;
+  if (step > 0 && value > highest - step) return limit;
+  const std::int64_t sum = value + step;
+  if (sum < 0) return 0;
+  if (sum >= limit) return limit;
+  return sum;
 }
 
 }  // namespace
 
 CursorPosition moveCursor(std::int64_t dx, std::int64_t dy, std::int64_t x,
                           std::int64_t y) {
-  return {clamp(x + dx, cursorMaxX), clamp(y + dy, cursorMaxY)};
+  return {clampedStep(x, dx, cursorMaxX), clampedStep(y, dy, cursorMaxY)};
 }
 
 Board swapCells(const Board& board, std::int64_t x, std::int64_t y) {

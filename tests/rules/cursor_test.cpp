@@ -14,6 +14,8 @@ namespace tesmor {
 namespace {
 
 TEST(MoveCursor, ClampsEachCoordinateOnItsOwn) {
+  constexpr std::int64_t smallest = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
   struct Row {
     const char* name;
     std::int64_t dx, dy, x, y;
@@ -38,6 +40,21 @@ TEST(MoveCursor, ClampsEachCoordinateOnItsOwn) {
       {"long steps the other way", 10, -20, 2, 2, {4, 0}},
       // A position off the board is pulled back even without a step.
       {"starts off the board", 0, 0, 7, -3, {4, 0}},
+      // Sums past the 64-bit range are judged as if exact: no wrapping.
+      {"largest step right", largest, 0, 4, 0, {4, 0}},
+      {"smallest step left", smallest, 0, 0, 5, {0, 5}},
+      {"largest step up", 0, largest, 2, 9, {2, 9}},
+      {"smallest step down", 0, smallest, 2, 0, {2, 0}},
+      {"left from the smallest column", -1, 0, smallest, 0, {0, 0}},
+      {"right from the largest column", 1, 0, largest, 3, {4, 3}},
+      {"down from the smallest row", 0, -1, 1, smallest, {1, 0}},
+      {"up from the largest row", 0, 1, 1, largest, {1, 9}},
+      {"largest and smallest steps", largest, smallest, 1, 1, {4, 0}},
+      {"smallest and largest steps", smallest, largest, 1, 1, {0, 9}},
+      // Opposite signs cannot overflow: these sums are -1 and must not be
+      // taken for overflows past the far border.
+      {"smallest step, largest column", smallest, 0, largest, 2, {0, 2}},
+      {"largest step, smallest row", 0, largest, 3, smallest, {3, 0}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
