@@ -20,10 +20,14 @@ constexpr int terminationSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 struct TerminalState {
   int fd = -1;
   termios original{};
+  // What the game set up at start: applied again on a continue in the
+  // foreground, unless the game suspended itself.
+  termios playing{};
   termios atSuspend{};
   // The termination signals that the game handles; the others it was started
   // with ignored, and they stay so to the end.
   sigset_t caught{};
+  // From set-up until the settings are put back at the end.
   volatile sig_atomic_t saved = 0;
   // From a suspend of the game until it is continued in the foreground.
   volatile sig_atomic_t suspended = 0;
@@ -95,13 +99,15 @@ void onSuspend(int) {
   errno = savedErrno;
 }
 
+// Whatever stopped the game, its shell may have put its own settings back.
 // Continued in the background, the terminal belongs to someone else: the
 // game's next read stops it again, and the continue that brings it to the
-// foreground puts its settings back.
+// foreground applies the game's settings.
 void onContinue(int) {
   const int savedErrno = errno;
-  if (terminal.suspended != 0 && tcgetpgrp(terminal.fd) == getpgrp()) {
-    applySettings(terminal.atSuspend);
+  if (terminal.saved != 0 && tcgetpgrp(terminal.fd) == getpgrp()) {
+    applySettings(terminal.suspended != 0 ? terminal.atSuspend
+                                          : terminal.playing);
     terminal.suspended = 0;
   }
   errno = savedErrno;
@@ -135,13 +141,18 @@ void setUpTerminal(int fd) {
   settings.c_lflag &= ~static_cast<tcflag_t>(ICANON);
   settings.c_cc[VMIN] = 1;
   settings.c_cc[VTIME] = 0;
+  terminal.playing = settings;
   std::atomic_signal_fence(std::memory_order_seq_cst);
   terminal.saved = 1;
   applySettings(settings);
 }
 
 void restoreTerminal() noexcept {
-  if (terminal.saved != 0) applySettings(terminal.original);
+  if (terminal.saved == 0) return;
+  // A continue while the game ends must not turn line editing off again.
+  terminal.saved = 0;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  applySettings(terminal.original);
 }
 
 }  // namespace tesmor

@@ -112,6 +112,8 @@ class Pty {
     // put back.
     original_.c_cc[VMIN] = 4;
     original_.c_cc[VTIME] = 7;
+    // A job in the background may write; only its read stops it.
+    original_.c_lflag &= ~static_cast<tcflag_t>(TOSTOP);
     if (tcsetattr(slave, TCSANOW, &original_) != 0) fail("tcsetattr");
   }
 
@@ -502,22 +504,6 @@ TEST(Terminal, SignalsIgnoredAtStartStayIgnored) {
   EXPECT_EQ(frameCursors(pty.output()).back(), (Cursor{0, 1}));
 }
 
-TEST(Terminal, ContinueWithoutSuspendLeavesTheSettingsAlone) {
-  Pty pty;
-  Game game(pty, {"0"});
-  ASSERT_TRUE(pty.readUntil(hasFrames(1))) << pty.output();
-  // Someone else's change, one that does not stand in the way of play.
-  termios changed = pty.settings();
-  changed.c_cc[VERASE] = changed.c_cc[VERASE] == '\b' ? '\x7f' : '\b';
-  ASSERT_EQ(tcsetattr(pty.slave(), TCSANOW, &changed), 0);
-  ASSERT_EQ(kill(game.pid(), SIGCONT), 0);
-  // Handled before the key can be read; re-applying the game's own settings
-  // would undo the change.
-  pty.type("w");
-  ASSERT_TRUE(pty.readUntil(hasFrames(2))) << pty.output();
-  EXPECT_EQ(settingsDifference(changed, pty.settings()), "");
-}
-
 // The state letter of /proc/PID/stat: R running, S waiting, T stopped, ...
 char processState(pid_t pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -567,17 +553,22 @@ TEST(Terminal, TerminationEndsAGameBlockedOnAStalledReader) {
   }
 }
 
-// A session leader that runs the game as its foreground job, the way an
-// interactive shell does: the kernel drops the suspend key's stop for a job
-// without such a parent. It reports to the test, a byte at a time:
-// the game's pid first, 'S' once the game has stopped and the shell has taken
-// the terminal back in line mode; then for each order, 'B' once it has
-// continued the game in the background ('b') and the game has stopped again
-// at its read, 'C' once it has continued the game in the foreground ('c');
-// anything else is a failure.
+// Where a shell starts its job: holding the terminal, or behind "&".
+enum class Job { Foreground, Background };
+
+// A session leader that runs the game as a job, the way an interactive shell
+// does: the kernel drops the suspend key's stop for a job without such a
+// parent. It reports to the test, a byte at a time: the game's pid first, 'S'
+// once the game has stopped and the shell has taken the terminal back with
+// its own settings; then for each order, 'B' once it has continued the game
+// in the background ('b') and the game has stopped again at its read, 'C'
+// once it has continued the game in the foreground ('c'); anything else is a
+// failure.
 class Shell {
  public:
-  Shell(Pty& pty, const std::vector<std::string>& arguments) : pty_(pty) {
+  Shell(Pty& pty, const std::vector<std::string>& arguments,
+        Job job = Job::Foreground)
+      : pty_(pty) {
     const Command command(arguments);
     Pipe reports = makePipe();
     Pipe orders = makePipe();
@@ -586,7 +577,7 @@ class Shell {
     if (shell_ == 0) {
       reports.read.reset();
       orders.write.reset();
-      run(pty.slave(), command, reports.write.get(), orders.read.get());
+      run(pty.slave(), command, job, reports.write.get(), orders.read.get());
     }
     reports_ = std::move(reports.read);
     orders_ = std::move(orders.write);
@@ -604,6 +595,7 @@ class Shell {
   Shell& operator=(const Shell&) = delete;
 
   bool started() const { return game_ > 0; }
+  pid_t game() const { return game_; }
 
   // The next report, or '\0' when none comes in time.
   char awaitReport() {
@@ -627,10 +619,12 @@ class Shell {
     _exit(0);
   }
 
-  [[noreturn]] static void run(int terminal, const Command& command, int report,
-                               int orders) {
+  [[noreturn]] static void run(int terminal, const Command& command, Job job,
+                               int report, int orders) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (setsid() < 0 || ioctl(terminal, TIOCSCTTY, 0) != 0) _exit(2);
+    termios own{};
+    if (tcgetattr(terminal, &own) != 0) _exit(2);
     int go[2];
     if (pipe2(go, O_CLOEXEC) != 0) _exit(2);
     const pid_t game = fork();
@@ -647,7 +641,7 @@ class Shell {
       if (::write(report, &what, 1) != 1) _exit(2);
     };
     const auto end = [&](char what) { finish(report, game, what); };
-    if (tcsetpgrp(terminal, game) != 0) end('P');
+    if (job == Job::Foreground && tcsetpgrp(terminal, game) != 0) end('P');
     if (::write(go[1], "g", 1) != 1) end('G');
     if (::write(report, &game, sizeof game) != sizeof game) end('R');
 
@@ -661,13 +655,10 @@ class Shell {
     if (waitpid(game, &status, WUNTRACED) != game || !WIFSTOPPED(status)) {
       end('X');
     }
-    termios lineMode{};
     if (tcsetpgrp(terminal, getpgrp()) != 0 ||
-        tcgetattr(terminal, &lineMode) != 0) {
+        tcsetattr(terminal, TCSANOW, &own) != 0) {
       end('T');
     }
-    lineMode.c_lflag |= ICANON;
-    if (tcsetattr(terminal, TCSANOW, &lineMode) != 0) end('T');
     say('S');
 
     // Until the test is done, or gone.
@@ -739,6 +730,65 @@ TEST(Terminal, GameContinuedInTheBackgroundLeavesTheTerminalToTheShell) {
   EXPECT_EQ(frameCursors(pty.output()).back(), (Cursor{0, 1}));
   EXPECT_EQ(settingsDifference(gameSettings(pty.original()), pty.settings()),
             "");
+}
+
+// What stops the game, or changes its settings, before the continue.
+enum class Stop { AtBackgroundRead, BySignal, NotStopped };
+
+struct Continuation {
+  const char* name;
+  Job job;
+  Stop stop;
+};
+
+void checkContinuation(const Continuation& continuation) {
+  Pty pty;
+  Shell shell(pty, {"0"}, continuation.job);
+  ASSERT_TRUE(shell.started());
+  ASSERT_TRUE(pty.readUntil(hasFrames(1))) << pty.output();
+  switch (continuation.stop) {
+    case Stop::AtBackgroundRead:
+      break;
+    case Stop::BySignal:
+      ASSERT_EQ(kill(shell.game(), SIGSTOP), 0);
+      break;
+    case Stop::NotStopped: {
+      termios changed = pty.settings();
+      changed.c_lflag |= ICANON;
+      changed.c_cc[VERASE] = changed.c_cc[VERASE] == '\b' ? '\x7f' : '\b';
+      ASSERT_EQ(tcsetattr(pty.slave(), TCSANOW, &changed), 0);
+      ASSERT_EQ(kill(shell.game(), SIGCONT), 0);
+      break;
+    }
+  }
+  if (continuation.stop != Stop::NotStopped) {
+    ASSERT_EQ(shell.awaitReport(), 'S') << pty.output();
+    ASSERT_EQ(settingsDifference(pty.original(), pty.settings()), "");
+    shell.order('c');
+    ASSERT_EQ(shell.awaitReport(), 'C');
+  }
+  // In line mode the key would wait for a line feed and no frame would come.
+  pty.type("w");
+  ASSERT_TRUE(pty.readUntil(hasFrames(2))) << pty.output();
+  EXPECT_EQ(frameCursors(pty.output()).back(), (Cursor{0, 1}));
+  // The playing settings exactly, also over what was changed meanwhile.
+  EXPECT_EQ(settingsDifference(gameSettings(pty.original()), pty.settings()),
+            "");
+}
+
+TEST(Terminal, EveryContinueInTheForegroundTurnsLineEditingOffAgain) {
+  const Continuation continuations[] = {
+      // Stopped at its first read, before any suspend of its own.
+      {"started in the background", Job::Background, Stop::AtBackgroundRead},
+      // As by a debugger or "kill -STOP": the game never sees it coming.
+      {"stopped from outside", Job::Foreground, Stop::BySignal},
+      // Not stopped, but line editing turned on meanwhile by someone else.
+      {"continued while playing", Job::Foreground, Stop::NotStopped},
+  };
+  for (const Continuation& continuation : continuations) {
+    SCOPED_TRACE(continuation.name);
+    checkContinuation(continuation);
+  }
 }
 
 }  // namespace
