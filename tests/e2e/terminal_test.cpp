@@ -688,6 +688,16 @@ class Shell {
   Fd orders_;
 };
 
+// After the first frame, one key without Enter plays the next, and the
+// terminal holds the game's settings exactly, whatever was changed meanwhile.
+void expectKeyPlaysWithoutEnter(Pty& pty) {
+  pty.type("w");
+  ASSERT_TRUE(pty.readUntil(hasFrames(2))) << pty.output();
+  EXPECT_EQ(frameCursors(pty.output()).back(), (Cursor{0, 1}));
+  EXPECT_EQ(settingsDifference(gameSettings(pty.original()), pty.settings()),
+            "");
+}
+
 TEST(Terminal, SuspendedAndContinuedGameKeepsLineEditingOff) {
   Pty pty;
   Shell shell(pty, {"0"});
@@ -702,11 +712,7 @@ TEST(Terminal, SuspendedAndContinuedGameKeepsLineEditingOff) {
   shell.order('c');
   ASSERT_EQ(shell.awaitReport(), 'C');
   // In line mode the key would wait for a line feed and no frame would come.
-  pty.type("w");
-  ASSERT_TRUE(pty.readUntil(hasFrames(2))) << pty.output();
-  EXPECT_EQ(frameCursors(pty.output()).back(), (Cursor{0, 1}));
-  EXPECT_EQ(settingsDifference(gameSettings(pty.original()), pty.settings()),
-            "");
+  expectKeyPlaysWithoutEnter(pty);
 }
 
 TEST(Terminal, GameContinuedInTheBackgroundLeavesTheTerminalToTheShell) {
@@ -725,11 +731,7 @@ TEST(Terminal, GameContinuedInTheBackgroundLeavesTheTerminalToTheShell) {
 
   shell.order('c');
   ASSERT_EQ(shell.awaitReport(), 'C');
-  pty.type("w");
-  ASSERT_TRUE(pty.readUntil(hasFrames(2))) << pty.output();
-  EXPECT_EQ(frameCursors(pty.output()).back(), (Cursor{0, 1}));
-  EXPECT_EQ(settingsDifference(gameSettings(pty.original()), pty.settings()),
-            "");
+  expectKeyPlaysWithoutEnter(pty);
 }
 
 // What stops the game, or changes its settings, before the continue.
@@ -768,12 +770,7 @@ void checkContinuation(const Continuation& continuation) {
     ASSERT_EQ(shell.awaitReport(), 'C');
   }
   // In line mode the key would wait for a line feed and no frame would come.
-  pty.type("w");
-  ASSERT_TRUE(pty.readUntil(hasFrames(2))) << pty.output();
-  EXPECT_EQ(frameCursors(pty.output()).back(), (Cursor{0, 1}));
-  // The playing settings exactly, also over what was changed meanwhile.
-  EXPECT_EQ(settingsDifference(gameSettings(pty.original()), pty.settings()),
-            "");
+  expectKeyPlaysWithoutEnter(pty);
 }
 
 TEST(Terminal, EveryContinueInTheForegroundTurnsLineEditingOffAgain) {
